@@ -1,0 +1,135 @@
+// The headless engine: the same engine operations with no window, for tests.
+// Frames are drawn offscreen on a 1280 x 768 software surface, input comes
+// from a script, a virtual clock stands in for real time, and every presented
+// frame is recorded with the sprites and texts it was made of.
+//
+//   Script script;
+//   script.MoveTo(600, 300).Frames(3)      // pointer over Show for 3 frames
+//       .Buttons(MouseLeft).Reads(20)      // left held for 20 device reads
+//       .Buttons(0).Frames(5);             // released for 5 frames
+//   HeadlessSession session(script);       // the next StartEngine is headless
+//   RunProgram();                          // or StartEngine() and a screen
+//   session.Frames().back().Sprite(2)->image ...
+//
+// When the script has run out, the next present, wait or device read throws
+// ScriptEnded, which RunHeadless catches: a test scripts what the user does
+// and then looks at what was shown.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int DisplayWidth = 1280;
+constexpr int DisplayHeight = 768;
+
+struct DrawnSprite {
+    int sprite;
+    int x, y;
+    int image;
+    int priority;
+};
+
+struct DrawnText {
+    int x, y;
+    std::string text;
+    uint32_t color;
+};
+
+struct Wait {
+    int frame;            // how many frames had been presented before it
+    uint32_t time;        // virtual clock when it began, in milliseconds
+    int milliseconds;     // as asked
+    bool returnedAtOnce;  // the window had been closed
+};
+
+struct Frame {
+    int index;                        // 0 for the first frame presented
+    uint32_t time;                    // virtual clock at the present
+    std::vector<DrawnSprite> sprites; // in drawing order
+    std::vector<DrawnText> texts;     // in drawing order, over the sprites
+
+    const DrawnSprite* Sprite(int number) const;
+    const DrawnText* Text(std::string_view text) const; // first one with it
+    const DrawnText* TextAt(int x, int y) const;
+    int CountImage(int image) const; // sprites showing that image
+};
+
+// Input over time. Each MoveTo, Buttons, Keys and Close changes the input
+// that the next Frames or Reads holds for its length. The pointer position
+// reaches the program at the next message pump; buttons and keys at the next
+// device read.
+class Script {
+public:
+    Script& MoveTo(int x, int y);
+    Script& Buttons(int mask);
+    Script& Keys(std::vector<int> scanCodes); // the keys held from now on
+    Script& Close();                          // one window close request
+    Script& Frames(int count);                // hold for this many presents
+    Script& Reads(int count);                 // hold for this many device reads
+
+    struct Input {
+        int x = 0, y = 0;
+        int buttons = 0;
+        std::vector<int> keys;
+        bool close = false;
+    };
+    struct Segment {
+        Input input;
+        bool countsReads; // false: counts presents
+        int count;
+    };
+    const std::vector<Segment>& Segments() const { return segments; }
+
+private:
+    Script& Hold(bool countsReads, int count);
+    Input pending;
+    std::vector<Segment> segments;
+};
+
+struct ScriptEnded {};
+
+struct HeadlessOptions {
+    bool drawFrames = true;       // compose pixels at every present
+    size_t keepFrames = SIZE_MAX; // older frame records are dropped
+    bool failStart = false;       // StartEngine reports failure
+    uint32_t startTime = 1000;    // virtual clock at StartEngine
+};
+
+// Arms the headless engine for the next StartEngine; stops it on destruction.
+class HeadlessSession {
+public:
+    explicit HeadlessSession(Script script, HeadlessOptions options = {});
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    const std::deque<Frame>& Frames() const;
+    const std::vector<Wait>& Waits() const;
+    int FramesPresented() const;
+    int DeviceReads() const;
+    uint32_t Now() const;
+
+    // The pixels (0xAARRGGBB, row by row) of the last presented frame, and
+    // of any recorded frame drawn again from its record.
+    std::vector<uint32_t> Pixels() const;
+    std::vector<uint32_t> Pixels(const Frame& frame) const;
+
+    // The sprite table as it stands now.
+    std::optional<DrawnSprite> SpriteNow(int sprite) const;
+    int SpriteCount() const;
+};
+
+// Runs body (say, RunProgram) and returns whether it ran to its end (true)
+// or was stopped because the script ran out (false).
+template <typename Body> bool RunHeadless(Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const ScriptEnded&) {
+        return false;
+    }
+}
