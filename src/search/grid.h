@@ -32,8 +32,16 @@ constexpr GridGeometry BigGeometry{20, 12, 50};
 constexpr int GridLeft = 50;
 constexpr int GridTop = 50;
 
-constexpr int CellX(int column, int cellPixels) { return (column - 1) * cellPixels + GridLeft; }
-constexpr int CellY(int row, int cellPixels) { return (row - 1) * cellPixels + GridTop; }
-constexpr int CellSprite(int column, int row) { return column * 100 + row; }
+constexpr int CellX(int column, int cellPixels) {
+    return (column - 1) * cellPixels + GridLeft;
+}
+constexpr int CellY(int row, int cellPixels) {
+    return (row - 1) * cellPixels + GridTop;
+}
+constexpr int CellSprite(int column, int row) {
+    return column * 100 + row;
+}
 
-constexpr bool IsDirectionCode(int32_t value) { return value > 10; }
+constexpr bool IsDirectionCode(int32_t value) {
+    return value > 10;
+}

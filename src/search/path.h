@@ -5,8 +5,12 @@
 #include "search/grid.h"
 
 // The step (dx, dy) by which the search reached a cell holding code.
-constexpr int StepColumns(int32_t code) { return (code - 15 + 4) % 3 - 1; }
-constexpr int StepRows(int32_t code) { return (code - 15 - StepColumns(code)) / 3; }
+constexpr int StepColumns(int32_t code) {
+    return (code - 15 + 4) % 3 - 1;
+}
+constexpr int StepRows(int32_t code) {
+    return (code - 15 - StepColumns(code)) / 3;
+}
 
 // Walks from finish to start, writing 1, 2, ... into pathOrder on the cells
 // passed; the start's element is set to 0 at the end. Returns the number of

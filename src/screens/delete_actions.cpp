@@ -1,0 +1,132 @@
+// The five delete buttons and the exit button, near the end of the frame.
+// None waits for its release: a held button acts again in every frame.
+#include "app/program_state.h"
+#include "platform/engine.h"
+#include "screens/grid_frame.h"
+#include "screens/grid_layout.h"
+#include "screens/panel_layout.h"
+
+namespace {
+
+constexpr Rect DeleteSearchRect{1065, 1260, 500, 549};
+constexpr Rect DeletePathRect{1065, 1260, 550, 599};
+constexpr Rect DeleteWallsRect{1065, 1260, 600, 649};
+constexpr Rect DeleteAllButWallsRect{1065, 1260, 650, 699};
+constexpr Rect DeleteAllRect{1065, 1260, 700, 749};
+
+void ClearStartAndFinish() {
+    DeleteSprite(SpriteStartMarker);
+    DeleteSprite(SpriteFinishMarker);
+    startColumn = startRow = 0;
+    finishColumn = finishRow = 0;
+}
+
+// Each action visits the grid's cells column by column, each test reading
+// what the tests before it wrote.
+template <typename Action> void ForEachCell(GridGeometry geometry, Action action) {
+    for (int c = 1; c <= geometry.columns; ++c) {
+        for (int r = 1; r <= geometry.rows; ++r) {
+            action(c, r);
+        }
+    }
+}
+
+// The searched cells off the path go; the path and the walls stay, and the
+// finish takes its value back from the direction code the search wrote.
+void DeleteSearch(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+    ForEachCell(geometry, [&](int c, int r) {
+        if (cellGrid[c][r] != CellWall && cellGrid[c][r] != CellStart && pathOrder[c][r] == 0) {
+            DeleteSprite(CellSprite(c, r));
+            cellGrid[c][r] = CellEmpty;
+        }
+        if (cellGrid[c][r] == CellStart) {
+            DeleteSprite(CellSprite(c, r));
+        }
+    });
+    if (finishColumn != 0) {
+        cellGrid[finishColumn][finishRow] = CellFinish;
+    }
+}
+
+void DeletePath(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+    ForEachCell(geometry, [&](int c, int r) {
+        if (pathOrder[c][r] != 0) {
+            DeleteSprite(CellSprite(c, r));
+            pathOrder[c][r] = 0;
+            cellGrid[c][r] = CellEmpty;
+        }
+    });
+}
+
+void DeleteWalls(CellArray& cellGrid, GridGeometry geometry) {
+    ForEachCell(geometry, [&](int c, int r) {
+        if (cellGrid[c][r] == CellWall) {
+            DeleteSprite(CellSprite(c, r));
+            cellGrid[c][r] = CellEmpty;
+        }
+    });
+}
+
+void DeleteAllButWalls(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+    ForEachCell(geometry, [&](int c, int r) {
+        if (cellGrid[c][r] != CellWall) {
+            DeleteSprite(CellSprite(c, r));
+            ClearStartAndFinish();
+            cellGrid[c][r] = CellEmpty;
+            pathOrder[c][r] = 0;
+        }
+    });
+}
+
+void DeleteAll(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+    ForEachCell(geometry, [&](int c, int r) {
+        DeleteSprite(CellSprite(c, r));
+        ClearStartAndFinish();
+        cellGrid[c][r] = CellEmpty;
+        pathOrder[c][r] = 0;
+    });
+}
+
+} // namespace
+
+void DeleteButtons(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+    if (Clicked(DeleteSearchRect)) {
+        DeleteSearch(cellGrid, pathOrder, geometry);
+    }
+    if (Clicked(DeletePathRect)) {
+        DeletePath(cellGrid, pathOrder, geometry);
+    }
+    if (Clicked(DeleteWallsRect)) {
+        DeleteWalls(cellGrid, geometry);
+    }
+    if (Clicked(DeleteAllButWallsRect)) {
+        DeleteAllButWalls(cellGrid, pathOrder, geometry);
+    }
+    if (Clicked(DeleteAllRect)) {
+        DeleteAll(cellGrid, pathOrder, geometry);
+    }
+}
+
+// Back to the title: an empty grid, no grid-screen sprite, and the tool,
+// both speeds and the grid lines as at the start. The cell size, the
+// step-by-step mode and the detailed view keep their values.
+void ExitButton(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+    if (!Clicked(ExitButtonRect)) {
+        return;
+    }
+    ForEachCell(geometry, [&](int c, int r) {
+        DeleteSprite(CellSprite(c, r));
+        cellGrid[c][r] = CellEmpty;
+        pathOrder[c][r] = 0;
+    });
+    for (int sprite = 1; sprite < GridScreenSpriteEnd; ++sprite) {
+        DeleteSprite(sprite);
+    }
+    startColumn = startRow = 0;
+    finishColumn = finishRow = 0;
+    searchSpeed = 1;
+    pathSpeed = 1;
+    gridLinesOn = 1;
+    editTool = ToolWall;
+    screenState = StateTitle;
+}

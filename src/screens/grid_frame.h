@@ -1,0 +1,24 @@
+// The steps of one grid-screen frame and what they hand on to each other.
+// Every setting is a program-state global, read where it is used, so a step
+// sees what the steps before it changed.
+#pragma once
+
+#include "search/grid.h"
+
+struct GridFrame {
+    int mouseX = 0, mouseY = 0;            // read once, at the start of the frame
+    GridGeometry geometry = SmallGeometry; // chosen by the panel drawing
+};
+
+void PanelClicks();
+void PanelDrawing(GridFrame& frame);
+void PanelTexts();
+void GridReset(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry);
+void EditCells(CellArray& cellGrid, const GridFrame& frame);
+void DrawCells(const CellArray& cellGrid, GridGeometry geometry);
+void SearchAlerts();
+void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry);
+void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry);
+void DeleteButtons(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry);
+void WallPatternKeys(CellArray& cellGrid, GridGeometry geometry);
+void ExitButton(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry);
