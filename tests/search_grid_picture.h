@@ -30,7 +30,8 @@ struct TestGrid {
     Cell start{0, 0};
     Cell finish{0, 0};
 
-    int32_t& operator[](Cell cell) { return cellGrid[cell.column][cell.row]; }
+    int32_t& At(Cell cell) { return cellGrid[cell.column][cell.row]; }
+    int32_t At(Cell cell) const { return cellGrid[cell.column][cell.row]; }
 };
 
 inline bool InsideGrid(GridGeometry geometry, int column, int row) {
@@ -81,8 +82,8 @@ inline std::unique_ptr<TestGrid> DrawGrid(GridGeometry geometry,
 inline void PlaceStartAndFinish(TestGrid& grid, Cell start, Cell finish) {
     grid.start = start;
     grid.finish = finish;
-    grid[start] = CellStart;
-    grid[finish] = CellFinish;
+    grid.At(start) = CellStart;
+    grid.At(finish) = CellFinish;
 }
 
 // Back to a picture, path numbers as 'o', for failure messages.
