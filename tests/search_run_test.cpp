@@ -291,17 +291,17 @@ TEST(Search, AMazeLongEnoughForTotalsAboveTenThousandIsStillSolved) {
     EXPECT_EQ(HighestPathNumber(grid->pathOrder, wide), moves - 1);
 }
 
-int nextRandom = 1;
+uint32_t nextRandom = 1;
 // A fixed sequence, so that every run strews the same walls.
 int FixedRandom(int n) {
-    nextRandom = nextRandom * 1103515245 + 12345;
-    return static_cast<int>((static_cast<unsigned>(nextRandom) >> 8) % (n + 1));
+    nextRandom = nextRandom * 1103515245u + 12345u;
+    return static_cast<int>((nextRandom >> 8) % static_cast<uint32_t>(n + 1));
 }
 
 // The search finds a path exactly when one exists, and the path it leaves
 // costs what the finish's cost so far says.
 TEST(Search, OnStrewnWallsAPathIsFoundExactlyWhenOneExists) {
-    nextRandom = 20240601;
+    nextRandom = 20240601u;
     int found = 0, notFound = 0;
     for (int round = 0; round < 200; ++round) {
         const GridGeometry geometry = round % 2 == 0 ? SmallGeometry : BigGeometry;
