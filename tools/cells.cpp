@@ -1,0 +1,84 @@
+// Cell pictures. Small and big cells share one look; the big ones carry the
+// detailed view's black numbers in their top and bottom bands, so their marks
+// keep to the middle.
+#include "palette.h"
+#include "pictures.h"
+
+namespace {
+
+Color Darker(Color c, float by) {
+    return Mix(c, Color{0, 0, 0}, by);
+}
+Color Lighter(Color c, float by) {
+    return Mix(c, Color{255, 255, 255}, by);
+}
+
+void Edge(Canvas& cell, Color color, int thickness) {
+    const int size = cell.width;
+    FillRect(cell, 0, 0, size, thickness, color);
+    FillRect(cell, 0, size - thickness, size, thickness, color);
+    FillRect(cell, 0, 0, thickness, size, color);
+    FillRect(cell, size - thickness, 0, thickness, size, color);
+}
+
+Canvas Flat(Color fill, int size, int edge) {
+    Canvas cell = MakeCanvas(size, size, fill);
+    Edge(cell, Darker(fill, 0.16f), edge);
+    return cell;
+}
+
+Canvas Wall(int size) {
+    // A raised block: light top-left, dark bottom-right.
+    Canvas cell = MakeCanvas(size, size, ColorCellWall);
+    const int bevel = size >= CellBig ? 2 : 1;
+    FillRect(cell, 0, 0, size, bevel, Lighter(ColorCellWall, 0.16f));
+    FillRect(cell, 0, 0, bevel, size, Lighter(ColorCellWall, 0.16f));
+    FillRect(cell, 0, size - bevel, size, bevel, Darker(ColorCellWall, 0.3f));
+    FillRect(cell, size - bevel, 0, bevel, size, Darker(ColorCellWall, 0.3f));
+    return cell;
+}
+
+} // namespace
+
+Canvas MakeCell(CellKind kind, int size) {
+    const float s = static_cast<float>(size);
+    const float mid = s / 2;
+    const int edge = size >= CellBig ? 2 : 1;
+    switch (kind) {
+    case CellKind::Empty:
+        return MakeCanvas(size, size, ColorCellEmpty);
+    case CellKind::Wall:
+        return Wall(size);
+    case CellKind::Start: {
+        // A "go" arrow.
+        Canvas cell = Flat(ColorCellStart, size, edge);
+        const float h = s * 0.22f;
+        FillTriangle(cell, mid - h * 0.8f, mid - h, mid - h * 0.8f, mid + h, mid + h * 1.05f, mid,
+                     ColorMark);
+        return cell;
+    }
+    case CellKind::Finish: {
+        // A target.
+        Canvas cell = Flat(ColorCellFinish, size, edge);
+        const float ring = size >= CellBig ? 10.5f : 6.5f;
+        StrokeCircle(cell, mid, mid, ring, size >= CellBig ? 3.0f : 2.0f, ColorMark);
+        FillCircle(cell, mid, mid, size >= CellBig ? 4.0f : 2.0f, ColorMark);
+        return cell;
+    }
+    case CellKind::Road: {
+        Canvas cell = Flat(ColorCellRoad, size, edge);
+        FillCircle(cell, mid, mid, size >= CellBig ? 5.0f : 2.5f, Darker(ColorCellRoad, 0.28f));
+        return cell;
+    }
+    case CellKind::Closed:
+        return Flat(ColorCellClosed, size, 1);
+    case CellKind::Current: {
+        Canvas cell = Flat(ColorCellCurrent, size, edge);
+        Edge(cell, Darker(ColorCellCurrent, 0.3f), edge);
+        return cell;
+    }
+    case CellKind::Open:
+        return Flat(ColorCellOpen, size, 1);
+    }
+    return MakeCanvas(size, size, ColorCellEmpty);
+}

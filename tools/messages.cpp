@@ -1,0 +1,233 @@
+// The pictures held over the grid until Enter: the information panel and the
+// three alerts. They are shown over cells of any colour, so they are plain
+// rectangles with a firm frame, no rounded corners to show through.
+#include "pictures.h"
+#include "widgets.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TextStyle StyleBody{14, Weight::Regular, ColorInk};
+constexpr TextStyle StyleSection{15, Weight::Bold, ColorAccent};
+constexpr TextStyle StyleKeyCap{12, Weight::Bold, ColorInk};
+
+void DrawFrame(Canvas& canvas) {
+    const int w = canvas.width;
+    const int h = canvas.height;
+    FillRect(canvas, 0, 0, w, 1, ColorFrame);
+    FillRect(canvas, 0, h - 1, w, 1, ColorFrame);
+    FillRect(canvas, 0, 0, 1, h, ColorFrame);
+    FillRect(canvas, w - 1, 0, 1, h, ColorFrame);
+}
+
+// A key drawn as a key cap; returns its width.
+int DrawKeyCap(Canvas& canvas, const std::string& key, int x, int middle) {
+    const int width = std::max(22, TextWidth(StyleKeyCap, key) + 14);
+    const float top = middle - 11.0f;
+    FillRoundedRect(canvas, x, top, width, 22, 4, ColorControlBorder);
+    FillRoundedRect(canvas, x + 1, top + 1, width - 2, 19, 3, ColorControl);
+    DrawTextMiddle(canvas, StyleKeyCap, key, x + width / 2, middle, Align::Centre);
+    return width;
+}
+
+// "Press [Enter] to close", centred on centre.
+void DrawEnterHint(Canvas& canvas, int centre, int middle) {
+    const TextStyle style{14, Weight::Regular, ColorInkMuted};
+    const int press = TextWidth(style, "Press");
+    const int close = TextWidth(style, "to close");
+    const int cap = TextWidth(StyleKeyCap, "Enter") + 14;
+    const int total = press + 8 + cap + 8 + close;
+    int x = centre - total / 2;
+    DrawTextMiddle(canvas, style, "Press", x, middle);
+    x += press + 8;
+    x += DrawKeyCap(canvas, "Enter", x, middle) + 8;
+    DrawTextMiddle(canvas, style, "to close", x, middle);
+}
+
+// Wrapped paragraph; returns the top of the next line.
+int DrawParagraph(Canvas& canvas, const TextStyle& style, const std::string& text, int x, int top,
+                  int width) {
+    for (const std::string& line : WrapText(style, text, width)) {
+        DrawText(canvas, style, line, x, top);
+        top += LineHeight(style) + 2;
+    }
+    return top;
+}
+
+} // namespace
+
+Canvas MakeAlert(Alert alert) {
+    constexpr int Width = 630;
+    constexpr int Height = 170;
+    constexpr int FooterTop = 118;
+    constexpr int TextLeft = 104;
+    struct Message {
+        const char* title;
+        const char* text;
+        Color color;
+    };
+    constexpr Message Messages[] = {
+        {"No start cell",
+         "Place the start with the Start position tool: choose it on the side panel, then "
+         "click an empty cell.",
+         ColorWarning},
+        {"No finish cell",
+         "Place the finish with the Finish position tool: choose it on the side panel, then "
+         "click an empty cell.",
+         ColorWarning},
+        {"No path found",
+         "No path joins the start and the finish: walls cut them apart. Delete some walls, "
+         "then search again.",
+         ColorDanger}};
+    const Message& message = Messages[static_cast<int>(alert)];
+
+    Canvas canvas = MakeCanvas(Width, Height, ColorControl);
+    FillRect(canvas, 0, 0, 6, Height, message.color);
+    FillRect(canvas, 6, FooterTop, Width - 6, Height - FooterTop, ColorCard);
+    FillRect(canvas, 6, FooterTop, Width - 6, 1, ColorCardBorder);
+    DrawFrame(canvas);
+
+    // The sign: "!" for something missing, a cross for a search that failed.
+    const float cx = 56;
+    const float cy = 59;
+    FillCircle(canvas, cx, cy, 26, message.color);
+    if (alert == Alert::NoPath) {
+        DrawLine(canvas, cx - 9, cy - 9, cx + 9, cy + 9, 4.5f, ColorControl);
+        DrawLine(canvas, cx - 9, cy + 9, cx + 9, cy - 9, 4.5f, ColorControl);
+    } else {
+        FillRoundedRect(canvas, cx - 2.5f, cy - 15, 5, 19, 2.5f, ColorControl);
+        FillCircle(canvas, cx, cy + 10, 3.2f, ColorControl);
+    }
+
+    DrawTextMiddle(canvas, TextStyle{20, Weight::Bold, ColorInk}, message.title, TextLeft, 36);
+    DrawParagraph(canvas, TextStyle{15, Weight::Regular, ColorInk}, message.text, TextLeft, 54,
+                  Width - TextLeft - 28);
+    DrawEnterHint(canvas, (Width + 6) / 2, (FooterTop + Height) / 2);
+    return canvas;
+}
+
+namespace {
+
+struct Section {
+    const char* heading;
+    std::vector<const char*> paragraphs;
+};
+
+struct KeyLine {
+    const char* key;
+    const char* text;
+};
+
+// Returns the top below the section.
+int DrawSection(Canvas& canvas, const Section& section, int x, int top, int width) {
+    DrawText(canvas, StyleSection, section.heading, x, top);
+    top += LineHeight(StyleSection) + 5;
+    for (const char* paragraph : section.paragraphs) {
+        top = DrawParagraph(canvas, StyleBody, paragraph, x, top, width) + 5;
+    }
+    return top + 12;
+}
+
+int DrawKeys(Canvas& canvas, int x, int top, int width) {
+    constexpr KeyLine Keys[] = {
+        {"1", "Next step in step-by-step mode. Held during a running search, it pauses the "
+              "search until it is let go."},
+        {"2", "Serpentine wall pattern."},
+        {"3", "Nested rectangles of walls."},
+        {"4", "Random walls; hold the key to add more."}};
+    DrawText(canvas, StyleSection, "Keys", x, top);
+    top += LineHeight(StyleSection) + 6;
+    for (const KeyLine& line : Keys) {
+        DrawKeyCap(canvas, line.key, x, top + LineHeight(StyleBody) / 2);
+        top = DrawParagraph(canvas, StyleBody, line.text, x + 34, top, width - 34) + 7;
+    }
+    return top + 12;
+}
+
+void DrawCellKey(Canvas& canvas, int x, int middle) {
+    constexpr struct {
+        CellKind cell;
+        const char* name;
+    } Cells[] = {{CellKind::Empty, "Empty"},   {CellKind::Wall, "Wall"},
+                 {CellKind::Start, "Start"},   {CellKind::Finish, "Finish"},
+                 {CellKind::Open, "Open"},     {CellKind::Current, "Current"},
+                 {CellKind::Closed, "Closed"}, {CellKind::Road, "Path"}};
+    DrawTextMiddle(canvas, StyleSection, "Cells", x, middle);
+    x += TextWidth(StyleSection, "Cells") + 22;
+    for (const auto& entry : Cells) {
+        FillRect(canvas, x - 1, middle - CellSmall / 2 - 1, CellSmall + 2, CellSmall + 2,
+                 ColorControlBorder);
+        const Canvas cell = MakeCell(entry.cell, CellSmall);
+        Paste(canvas, cell, x, middle - CellSmall / 2);
+        x += CellSmall + 8;
+        DrawTextMiddle(canvas, StyleBody, entry.name, x, middle);
+        x += TextWidth(StyleBody, entry.name) + 26;
+    }
+}
+
+} // namespace
+
+Canvas MakeInfoPanel() {
+    constexpr int Width = 1000;
+    constexpr int Height = 640;
+    constexpr int HeaderHeight = 56;
+    constexpr int FooterTop = Height - 52;
+    constexpr int ColumnWidth = 440;
+    constexpr int LeftColumn = 36;
+    constexpr int RightColumn = Width / 2 + 24;
+
+    Canvas canvas = MakeCanvas(Width, Height, ColorControl);
+    FillRect(canvas, 0, 0, Width, HeaderHeight, ColorAccent);
+    DrawTextMiddle(canvas, TextStyle{20, Weight::Bold, ColorControl},
+                   "How to use Path Search Visualiser", LeftColumn, HeaderHeight / 2);
+    DrawTextMiddle(canvas, TextStyle{14, Weight::Regular, ColorAccentLight},
+                   "A* finds the cheapest path: 10 a straight step, 14 a diagonal one",
+                   Width - LeftColumn, HeaderHeight / 2, Align::Right);
+
+    const Section tools{"Tools",
+                        {"Wall, Start position and Finish position on the side panel: the one "
+                         "chosen is tinted blue. The left button places it on an empty cell; "
+                         "there is one start and one finish, placing one again moves it."}};
+    const Section mouse{"Mouse",
+                        {"Left button: place with the chosen tool; drag to paint walls.",
+                         "Right button: erase a wall, the start or the finish."}};
+    int top = HeaderHeight + 22;
+    top = DrawSection(canvas, tools, LeftColumn, top, ColumnWidth);
+    top = DrawSection(canvas, mouse, LeftColumn, top, ColumnWidth);
+    DrawKeys(canvas, LeftColumn, top, ColumnWidth);
+
+    const Section speed{"Speed",
+                        {"Search speed and Path speed: 1 is the slowest (100 ms a step), 4 the "
+                         "fastest (5 ms)."}};
+    const Section search{
+        "Search and delete",
+        {"Search path runs A* from the start to the finish, then draws the path cell by cell.",
+         "Step by step: when on, the search waits for key 1 at every step.",
+         "Delete search, Delete path, Delete walls, Delete all but walls and Delete all clear "
+         "what they name."}};
+    const Section bar{
+        "Bottom bar",
+        {"Set Cell Size: 1 small cells (50 x 30), 2 big cells (20 x 12); a new size clears "
+         "the grid.",
+         "Detailed: with big cells, the search writes its costs into each open cell (G top "
+         "left, H top right, F bottom right) and the direction code of each reached cell "
+         "(bottom left).",
+         "Grid: grid lines on or off. Info: this panel. Exit: back to the title screen."}};
+    top = HeaderHeight + 22;
+    top = DrawSection(canvas, speed, RightColumn, top, ColumnWidth);
+    top = DrawSection(canvas, search, RightColumn, top, ColumnWidth);
+    DrawSection(canvas, bar, RightColumn, top, ColumnWidth);
+
+    FillRect(canvas, Width / 2, HeaderHeight + 20, 1, FooterTop - HeaderHeight - 92,
+             ColorCardBorder);
+    DrawCellKey(canvas, LeftColumn, FooterTop - 32);
+
+    FillRect(canvas, 0, FooterTop, Width, Height - FooterTop, ColorCard);
+    FillRect(canvas, 0, FooterTop, Width, 1, ColorCardBorder);
+    DrawEnterHint(canvas, Width / 2, (FooterTop + Height) / 2);
+    DrawFrame(canvas);
+    return canvas;
+}
