@@ -45,7 +45,7 @@ void ExpandCell(CellArray& cellGrid, SearchCosts& costs, GridGeometry geometry, 
 
 void CloseCell(SearchCosts& costs, Cell cell);
 
-// The open cell with the lowest total, scanning column by column and each
-// column row by row, the first found winning a tie. False when no cell is
-// open.
+// The open cell with the lowest total, however high, scanning column by
+// column and each column row by row, the first found winning a tie. False
+// when no cell is open; next is then left as it was.
 bool SelectNextCell(const SearchCosts& costs, GridGeometry geometry, Cell& next);

@@ -14,7 +14,8 @@ constexpr int StepRows(int32_t code) {
 
 // Walks from finish to start, writing 1, 2, ... into pathOrder on the cells
 // passed; the start's element is set to 0 at the end. Returns the number of
-// moves made.
+// moves made. A grid no search could have left (a cell off the start without
+// a code, a code leading off the arrays, a loop) ends the walk early.
 int WalkBack(const CellArray& cellGrid, CellArray& pathOrder, int finishColumn, int finishRow,
              int startColumn, int startRow);
 
