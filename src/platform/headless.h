@@ -51,6 +51,7 @@ struct Frame {
     uint32_t time;                    // virtual clock at the present
     std::vector<DrawnSprite> sprites; // in drawing order
     std::vector<DrawnText> texts;     // in drawing order, over the sprites
+    bool textsOverSprites = true;     // false before DrawSpritesFirst
 
     const DrawnSprite* Sprite(int number) const;
     const DrawnText* Text(std::string_view text) const; // first one with it
@@ -117,6 +118,7 @@ public:
     // of any recorded frame drawn again from its record.
     std::vector<uint32_t> Pixels() const;
     std::vector<uint32_t> Pixels(const Frame& frame) const;
+    uint32_t PixelAt(int x, int y) const; // of the last presented frame
 
     // The sprite table as it stands now.
     std::optional<DrawnSprite> SpriteNow(int sprite) const;

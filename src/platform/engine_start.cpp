@@ -1,0 +1,116 @@
+// Start-up and shut-down of the engine, the display settings, and the one
+// place where window messages are pumped. The backend is chosen here, once.
+#include "platform/engine_state.h"
+
+#include <cstdlib>
+
+EngineState engine;
+
+namespace {
+
+void StopAtExit() { StopEngine(); }
+
+bool Start(const Backend& backend) {
+    engine.backend = &backend;
+    if (!backend.open(engine.startError)) {
+        return false;
+    }
+    if (!OpenFont(engine.startError)) {
+        return false;
+    }
+    engine.started = true;
+    engine.nextPaceMicros = backend.clockMicros();
+    BeginFrame();
+    return true;
+}
+
+} // namespace
+
+bool StartEngine() {
+    if (engine.started) {
+        return true;
+    }
+    // Textures, renderer, window, fonts and SDL are released when the process
+    // exits, however main ends.
+    static const bool stopRegistered = std::atexit(StopAtExit) == 0;
+    (void)stopRegistered;
+
+    engine.startError.clear();
+    if (Start(HeadlessSessionArmed() ? HeadlessBackend : WindowBackend)) {
+        return true;
+    }
+    const std::string error = engine.startError;
+    StopEngine();
+    engine.startError = error;
+    return false;
+}
+
+void StopEngine() {
+    // Everything that holds a texture goes before the renderer, the renderer
+    // before its window or surface, fonts before TTF, all before SDL.
+    engine.building = {};
+    engine.lastPresented = {};
+    engine.textCache.clear();
+    for (auto& image : engine.images) {
+        image.reset();
+    }
+    engine.retiredImages.clear();
+    engine.font.reset();
+    if (TTF_WasInit() != 0) {
+        TTF_Quit();
+    }
+    engine.renderer.reset();
+    if (engine.backend != nullptr) {
+        engine.backend->close();
+    }
+    engine.window.reset();
+    engine.canvas.reset();
+    SDL_Quit();
+
+    // A fresh engine for whoever starts the next one: new tables, default
+    // settings.
+    engine = EngineState{};
+}
+
+const std::string& EngineStartError() { return engine.startError; }
+
+void SetDisplayMode(int width, int height, int depth) {
+    // 32-bit colour is all the engine draws; another depth is a mode this
+    // screen cannot show, and a failed mode change does nothing.
+    if (!engine.started || width < 1 || height < 1 || depth != 32) {
+        return;
+    }
+    engine.backend->setDisplayMode(width, height);
+    engine.redrawNeeded = true;
+}
+
+void SetFullScreen() {
+    if (engine.started) {
+        engine.backend->setFullScreen();
+        engine.redrawNeeded = true;
+    }
+}
+
+void MaximizeWindow() {
+    if (engine.started) {
+        engine.backend->maximizeWindow();
+        engine.redrawNeeded = true;
+    }
+}
+
+void SetManualRefresh() { engine.manualRefresh = true; }
+
+void SetFrameRateLimit(int rate) { engine.frameRateLimit = rate > 0 ? rate : 0; }
+
+void DisableEscapeQuit() { engine.escapeQuits = false; }
+
+void DrawSpritesFirst() { engine.spritesFirst = true; }
+
+bool CheckRunning() { return !engine.closed; }
+
+void PumpMessages() {
+    // After a close request the window is left alone: no message is taken.
+    if (!engine.closed) {
+        engine.backend->pumpMessages();
+    }
+}

@@ -1,0 +1,155 @@
+// The engine's own state for the whole run, in one place: the backend chosen
+// at start-up, the sprite, image and text tables, the frame being built and
+// the last one presented, the pointer and the settings. Only platform files
+// include this header; StopEngine resets all of it.
+//
+// Contents: tables and frame records; the backend interface; EngineState;
+// the functions the platform files offer each other.
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/sdl_handles.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+constexpr int ImageLimit = 1000;
+
+struct Image {
+    TexturePtr texture;
+    int width = 0, height = 0;
+};
+
+struct SpriteSlot {
+    bool exists = false;
+    int x = 0, y = 0;
+    int image = 0;
+    int priority = 0;
+};
+
+// One sprite as a frame draws it. picture is never null: a sprite whose image
+// number is empty draws nothing and is left out.
+struct SpriteDraw {
+    int sprite, x, y, image, priority;
+    const Image* picture;
+    bool operator==(const SpriteDraw&) const = default;
+};
+
+struct TextDraw {
+    int x, y;
+    std::string text;
+    uint32_t color;
+    bool operator==(const TextDraw&) const = default;
+};
+
+// What one presented frame is made of: the sprites drawn when it began and
+// the texts drawn since.
+struct FrameContent {
+    std::vector<SpriteDraw> sprites;
+    std::vector<TextDraw> texts;
+    bool textsOverSprites = false;
+    bool operator==(const FrameContent&) const = default;
+};
+
+struct CachedText {
+    TexturePtr texture;
+    int width = 0, height = 0;
+};
+
+// The two ways the engine meets the world: a window on the screen or the
+// headless harness. Chosen once by StartEngine; nothing else asks which.
+struct Backend {
+    bool (*open)(std::string& error); // sets engine.renderer
+    void (*close)();
+    // changed: the frame differs from the last one presented, or the screen
+    // lost it; unchanged frames need no composing, only the pace.
+    void (*present)(const FrameContent& frame, bool changed);
+    void (*pumpMessages)();
+    void (*wait)(int milliseconds);
+    int (*readMouseButtons)();
+    int (*readScanCode)();
+    bool (*readEscape)();
+    uint64_t (*clockMicros)();
+    void (*setDisplayMode)(int width, int height);
+    void (*setFullScreen)();
+    void (*maximizeWindow)();
+};
+
+extern const Backend WindowBackend;
+extern const Backend HeadlessBackend;
+
+struct EngineState {
+    const Backend* backend = nullptr;
+    bool started = false;
+    std::string startError;
+
+    WindowPtr window;     // the window backend's
+    SurfacePtr canvas;    // the headless backend's
+    RendererPtr renderer; // draws into either
+    bool vsync = false;
+    bool fullScreen = false;
+
+    // Settings.
+    bool manualRefresh = false;
+    int frameRateLimit = 60;
+    bool escapeQuits = true;
+    bool spritesFirst = false;
+
+    // Window messages and the pointer.
+    bool closed = false;
+    int mouseX = 0, mouseY = 0;
+    bool redrawNeeded = false; // the screen lost the last frame
+
+    // Sprites. order lists the existing sprites in layering order; it is
+    // rebuilt only when a sprite is created, deleted, re-imaged or
+    // re-prioritised, not when one merely moves.
+    std::array<SpriteSlot, SpriteLimit + 1> sprites{};
+    int spriteCount = 0;
+    std::vector<uint16_t> order;
+    bool orderStale = false;
+
+    // Images. A replaced picture is retired, not freed, so that a frame that
+    // still names it stays drawable and comparable.
+    std::array<std::unique_ptr<Image>, ImageLimit + 1> images;
+    std::vector<std::unique_ptr<Image>> retiredImages;
+    bool transparentSet = false;
+    uint32_t transparentRgb = 0;
+
+    // Text.
+    FontPtr font;
+    uint32_t ink = 0xFFFFFFFF;
+    std::unordered_map<std::string, CachedText> textCache;
+
+    // Frames.
+    FrameContent building;
+    FrameContent lastPresented;
+    bool presentedAny = false;
+    uint64_t nextPaceMicros = 0;
+};
+
+extern EngineState engine;
+
+// Sprites (sprites.cpp): the table in layering order, as a frame draws it.
+void SnapshotSprites(std::vector<SpriteDraw>& out);
+const Image* ImageAt(int image);
+
+// Text (text.cpp).
+bool OpenFont(std::string& error);
+const CachedText* TextPicture(const std::string& text, uint32_t color);
+void TrimTextCache();
+
+// Frames (frame.cpp).
+void ComposeFrame(const FrameContent& frame);
+void BeginFrame();
+int PaceRate(); // presents a second
+
+// Headless harness (headless_backend.cpp): a session waits for StartEngine.
+bool HeadlessSessionArmed();
+
+// Window messages (engine_start.cpp): the one place that handles them.
+void PumpMessages();
+void StopEngine();

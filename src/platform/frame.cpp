@@ -1,0 +1,68 @@
+// Frame presentation, shared by both backends. The engine behaves as if each
+// RefreshScreen drew every sprite into a fresh frame, and each DrawTextAt drew
+// into it at once; it actually keeps that frame as a list (the sprites as
+// they stood, the texts since) and composes it only at the present, and only
+// when it differs from the frame on the screen.
+#include "platform/engine_state.h"
+
+#include <algorithm>
+
+namespace {
+
+void DrawSprites(SDL_Renderer* renderer, const std::vector<SpriteDraw>& sprites) {
+    for (const SpriteDraw& sprite : sprites) {
+        const SDL_Rect where{sprite.x, sprite.y, sprite.picture->width, sprite.picture->height};
+        SDL_RenderCopy(renderer, sprite.picture->texture.get(), nullptr, &where);
+    }
+}
+
+void DrawTexts(SDL_Renderer* renderer, const std::vector<TextDraw>& texts) {
+    for (const TextDraw& text : texts) {
+        if (const CachedText* picture = TextPicture(text.text, text.color)) {
+            const SDL_Rect where{text.x, text.y, picture->width, picture->height};
+            SDL_RenderCopy(renderer, picture->texture.get(), nullptr, &where);
+        }
+    }
+}
+
+} // namespace
+
+void ComposeFrame(const FrameContent& frame) {
+    SDL_Renderer* renderer = engine.renderer.get();
+    TrimTextCache();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (frame.textsOverSprites) {
+        DrawSprites(renderer, frame.sprites);
+        DrawTexts(renderer, frame.texts);
+    } else {
+        DrawTexts(renderer, frame.texts);
+        DrawSprites(renderer, frame.sprites);
+    }
+}
+
+void BeginFrame() {
+    SnapshotSprites(engine.building.sprites);
+    engine.building.texts.clear();
+}
+
+int PaceRate() {
+    // The display's retrace comes 60 times a second; a lower limit holds
+    // the presents to that rate.
+    return engine.frameRateLimit > 0 ? std::min(engine.frameRateLimit, 60) : 60;
+}
+
+void RefreshScreen() {
+    if (!engine.started) {
+        return;
+    }
+    engine.building.textsOverSprites = engine.spritesFirst;
+    const bool changed =
+        engine.redrawNeeded || !engine.presentedAny || engine.building != engine.lastPresented;
+    engine.backend->present(engine.building, changed);
+    engine.redrawNeeded = false;
+    engine.presentedAny = true;
+    std::swap(engine.lastPresented, engine.building);
+    BeginFrame();
+    PumpMessages();
+}

@@ -1,0 +1,169 @@
+// The test-facing side of the headless engine: scripts, frame records and
+// the session that arms the harness and tears the engine down after it.
+#include "platform/engine_state.h"
+#include "platform/headless_state.h"
+
+#include <stdexcept>
+
+// Script
+
+Script& Script::MoveTo(int x, int y) {
+    pending.x = x;
+    pending.y = y;
+    return *this;
+}
+
+Script& Script::Buttons(int mask) {
+    pending.buttons = mask;
+    return *this;
+}
+
+Script& Script::Keys(std::vector<int> scanCodes) {
+    pending.keys = std::move(scanCodes);
+    return *this;
+}
+
+Script& Script::Close() {
+    pending.close = true;
+    return *this;
+}
+
+Script& Script::Frames(int count) { return Hold(false, count); }
+
+Script& Script::Reads(int count) { return Hold(true, count); }
+
+Script& Script::Hold(bool countsReads, int count) {
+    segments.push_back({pending, countsReads, count});
+    pending.close = false; // one request, not one per segment
+    return *this;
+}
+
+// Frame
+
+const DrawnSprite* Frame::Sprite(int number) const {
+    for (const DrawnSprite& sprite : sprites) {
+        if (sprite.sprite == number) {
+            return &sprite;
+        }
+    }
+    return nullptr;
+}
+
+const DrawnText* Frame::Text(std::string_view wanted) const {
+    for (const DrawnText& text : texts) {
+        if (text.text == wanted) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+const DrawnText* Frame::TextAt(int x, int y) const {
+    for (const DrawnText& text : texts) {
+        if (text.x == x && text.y == y) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+int Frame::CountImage(int image) const {
+    int count = 0;
+    for (const DrawnSprite& sprite : sprites) {
+        count += sprite.image == image ? 1 : 0;
+    }
+    return count;
+}
+
+// HeadlessSession
+
+namespace {
+
+std::vector<uint32_t> ReadCanvas() {
+    std::vector<uint32_t> pixels(size_t(DisplayWidth) * DisplayHeight);
+    SDL_RenderReadPixels(engine.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                         DisplayWidth * int(sizeof(uint32_t)));
+    return pixels;
+}
+
+void RequireStarted() {
+    if (!engine.started || engine.backend != &HeadlessBackend) {
+        throw std::logic_error("the headless engine has not been started");
+    }
+}
+
+} // namespace
+
+HeadlessSession::HeadlessSession(Script script, HeadlessOptions options) {
+    if (headless.armed) {
+        throw std::logic_error("one HeadlessSession at a time");
+    }
+    StopEngine(); // whatever ran before, the session starts from nothing
+    headless = HeadlessState{};
+    headless.armed = true;
+    headless.script = std::move(script);
+    headless.options = options;
+}
+
+HeadlessSession::~HeadlessSession() {
+    StopEngine();
+    headless = HeadlessState{};
+}
+
+const std::deque<Frame>& HeadlessSession::Frames() const { return headless.frames; }
+
+const std::vector<Wait>& HeadlessSession::Waits() const { return headless.waits; }
+
+int HeadlessSession::FramesPresented() const { return headless.framesPresented; }
+
+int HeadlessSession::DeviceReads() const { return headless.deviceReads; }
+
+uint32_t HeadlessSession::Now() const { return uint32_t(headless.clockMicros / 1000); }
+
+std::vector<uint32_t> HeadlessSession::Pixels() const {
+    RequireStarted();
+    if (headless.framesPresented == 0) {
+        throw std::logic_error("no frame has been presented yet");
+    }
+    if (!headless.canvasHoldsLastFrame) {
+        ComposeFrame(engine.lastPresented);
+        headless.canvasHoldsLastFrame = true;
+    }
+    return ReadCanvas();
+}
+
+std::vector<uint32_t> HeadlessSession::Pixels(const Frame& frame) const {
+    RequireStarted();
+    // Drawn again with the pictures the image numbers hold now.
+    FrameContent content;
+    content.textsOverSprites = frame.textsOverSprites;
+    for (const DrawnSprite& sprite : frame.sprites) {
+        if (const Image* picture = ImageAt(sprite.image)) {
+            content.sprites.push_back(
+                {sprite.sprite, sprite.x, sprite.y, sprite.image, sprite.priority, picture});
+        }
+    }
+    for (const DrawnText& text : frame.texts) {
+        content.texts.push_back({text.x, text.y, text.text, text.color});
+    }
+    ComposeFrame(content);
+    headless.canvasHoldsLastFrame = false;
+    return ReadCanvas();
+}
+
+uint32_t HeadlessSession::PixelAt(int x, int y) const {
+    if (x < 0 || x >= DisplayWidth || y < 0 || y >= DisplayHeight) {
+        throw std::out_of_range("pixel outside the display");
+    }
+    return Pixels()[size_t(y) * DisplayWidth + size_t(x)];
+}
+
+std::optional<DrawnSprite> HeadlessSession::SpriteNow(int sprite) const {
+    if (CheckSpriteExists(sprite) == 0) {
+        return std::nullopt;
+    }
+    const SpriteSlot& slot = engine.sprites[sprite];
+    return DrawnSprite{sprite, slot.x, slot.y, slot.image, slot.priority};
+}
+
+int HeadlessSession::SpriteCount() const { return engine.spriteCount; }

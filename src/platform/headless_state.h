@@ -1,0 +1,33 @@
+// The headless harness's own state: the script and where it stands, the
+// virtual clock, and the records of frames and waits. Lives from a
+// HeadlessSession's construction to its destruction.
+#pragma once
+
+#include "platform/headless.h"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+struct HeadlessState {
+    bool armed = false;
+    Script script;
+    HeadlessOptions options;
+
+    // Where the script stands: the segment in force and how much of its
+    // length has been used.
+    size_t segment = 0;
+    int used = 0;
+    size_t closeDeliveredIn = SIZE_MAX; // a segment's close request goes out once
+
+    uint64_t clockMicros = 0;
+    uint64_t clockRemainder = 0; // keeps 1000/60 ms frames exact
+    int framesPresented = 0;
+    int deviceReads = 0;
+    bool canvasHoldsLastFrame = false;
+
+    std::deque<Frame> frames;
+    std::vector<Wait> waits;
+};
+
+extern HeadlessState headless;

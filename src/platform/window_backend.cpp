@@ -1,0 +1,206 @@
+// The engine on a real SDL window: a renderer that waits for the retrace
+// where it can, the clock of the machine, SDL's event queue for window
+// messages and the devices' own state for buttons and keys.
+#include "platform/device_codes.h"
+#include "platform/engine_state.h"
+#include "platform/window_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int WindowWidth = 640;
+constexpr int WindowHeight = 480;
+
+uint64_t NowMicros() {
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
+                        Clock::now().time_since_epoch())
+                        .count());
+}
+
+void SleepUntilMicros(uint64_t when) {
+    std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(when)));
+}
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+bool Open(std::string& error) {
+    // Ctrl+C and kill end the process as usual instead of queueing a close
+    // request that a busy wait would never look at.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SdlError("cannot start SDL video");
+        return false;
+    }
+    engine.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         WindowWidth, WindowHeight,
+                                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
+    if (!engine.window) {
+        error = SdlError("cannot open a window");
+        return false;
+    }
+    engine.renderer.reset(SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!engine.renderer) {
+        engine.renderer.reset(SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!engine.renderer) {
+        error = SdlError("cannot create a renderer");
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(engine.renderer.get(), &info);
+    engine.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return true;
+}
+
+void Close() {}
+
+// Holds the presents to the pace when the renderer did not wait for the
+// retrace, and always for frames that needed no drawing.
+void KeepPace(bool waitedForRetrace) {
+    const int rate = PaceRate();
+    const uint64_t interval = 1000000u / uint64_t(rate);
+    const uint64_t now = NowMicros();
+    if (waitedForRetrace && rate == 60) {
+        engine.nextPaceMicros = now + interval;
+        return;
+    }
+    if (now < engine.nextPaceMicros) {
+        SleepUntilMicros(engine.nextPaceMicros);
+        engine.nextPaceMicros += interval;
+    } else {
+        engine.nextPaceMicros = now + interval;
+    }
+}
+
+void Present(const FrameContent& frame, bool changed) {
+    if (changed) {
+        ComposeFrame(frame);
+        SDL_RenderPresent(engine.renderer.get());
+    }
+    KeepPace(changed && engine.vsync);
+}
+
+void HandleMessage(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        engine.closed = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            engine.closed = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            engine.redrawNeeded = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        // SDL has already mapped these into the display space.
+        engine.mouseX = event.motion.x;
+        engine.mouseY = event.motion.y;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        engine.mouseX = event.button.x;
+        engine.mouseY = event.button.y;
+        break;
+    case SDL_KEYDOWN:
+        if (engine.escapeQuits && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+            engine.closed = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PumpWindowMessages() {
+    SDL_Event event;
+    while (!engine.closed && SDL_PollEvent(&event) != 0) {
+        HandleMessage(event);
+    }
+}
+
+void Wait(int milliseconds) {
+    const uint64_t end = NowMicros() + uint64_t(std::max(milliseconds, 0)) * 1000u;
+    PumpMessages();
+    // Short sleeps between pumps: the pointer keeps following the mouse and
+    // a close request ends the wait at once.
+    for (uint64_t now = NowMicros(); !engine.closed && now <= end; now = NowMicros()) {
+        SleepUntilMicros(std::min(end + 1, now + 1000));
+        PumpMessages();
+    }
+}
+
+int ReadMouseButtons() { return EngineButtonMask(SDL_GetGlobalMouseState(nullptr, nullptr)); }
+
+// SDL_PumpEvents brings the keyboard state up to date; the events it queues
+// wait there for the next message pump.
+int ReadScanCode() {
+    SDL_PumpEvents();
+    return LowestHeldScanCode(SDL_GetKeyboardState(nullptr));
+}
+
+bool ReadEscape() {
+    SDL_PumpEvents();
+    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+}
+
+void WindowSetDisplayMode(int width, int height) {
+    // Letterboxed with the aspect kept; SDL maps mouse events into this space.
+    SDL_RenderSetLogicalSize(engine.renderer.get(), width, height);
+}
+
+void WindowSetFullScreen() {
+    SDL_Window* window = engine.window.get();
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) {
+        return;
+    }
+    if (!WindowManagerRuns(window) ||
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        // Nobody would honour the request: cover the screen ourselves.
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_RaiseWindow(window);
+    }
+    engine.fullScreen = true;
+}
+
+void WindowMaximizeWindow() {
+    // A full-screen window is already as large as it gets.
+    if (!engine.fullScreen) {
+        SDL_MaximizeWindow(engine.window.get());
+    }
+}
+
+} // namespace
+
+const Backend WindowBackend = {
+    .open = Open,
+    .close = Close,
+    .present = Present,
+    .pumpMessages = PumpWindowMessages,
+    .wait = Wait,
+    .readMouseButtons = ReadMouseButtons,
+    .readScanCode = ReadScanCode,
+    .readEscape = ReadEscape,
+    .clockMicros = NowMicros,
+    .setDisplayMode = WindowSetDisplayMode,
+    .setFullScreen = WindowSetFullScreen,
+    .maximizeWindow = WindowMaximizeWindow,
+};
