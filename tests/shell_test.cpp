@@ -35,7 +35,8 @@ TEST_F(ShellTest, EscapeOnTheTitleEndsTheProgram) {
     ASSERT_TRUE(RunWholeProgram(Script().Frames(5).Keys({ScanEscape}).Frames(20)));
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(Session().FramesPresented(), 5);
-    EXPECT_NE(LastFrame().Sprite(TitleBackground), nullptr) << "the title stays the last thing shown";
+    EXPECT_NE(LastFrame().Sprite(TitleBackground), nullptr)
+        << "the title stays the last thing shown";
 }
 
 TEST_F(ShellTest, EscapeOnTheGridScreenEndsNothing) {

@@ -1,0 +1,384 @@
+// The search as the user sees it: the alerts, the open, closed and current
+// cells pass by pass, the pacing by speed or by key 1, the detailed view.
+#include "program_fixture.h"
+
+namespace {
+
+constexpr Point SearchButton{1150, 425};
+constexpr Point StepByStepSwitch{1150, 475};
+constexpr int CurrentSmall = 41, CurrentBig = 51;
+constexpr int ClosedSmall = 40, OpenSmall = 42, RoadSmall = 39;
+
+class AStarDisplayTest : public ProgramTest {
+  protected:
+    // The first frame, then the search button clicked for one frame and
+    // released with the pointer left on it; `then` goes on from there.
+    void OpenAndSearch(Script then, HeadlessOptions options = {}) {
+        Script script;
+        script.MoveTo(5, 5).Frames(1);
+        Pass(script, SearchButton.x, SearchButton.y, MouseLeft);
+        for (const Script::Segment& segment : then.Segments()) {
+            script.MoveTo(segment.input.x, segment.input.y)
+                .Buttons(segment.input.buttons)
+                .Keys(segment.input.keys);
+            segment.countsReads ? script.Reads(segment.count) : script.Frames(segment.count);
+        }
+        OpenGridScreen(script, options);
+        ASSERT_TRUE(Passes(1));
+    }
+
+    void PlaceStartAndFinish(int sc, int sr, int fc, int fr) {
+        cellGrid[sc][sr] = CellStart;
+        startColumn = sc, startRow = sr;
+        cellGrid[fc][fr] = CellFinish;
+        finishColumn = fc, finishRow = fr;
+    }
+
+    std::vector<int> WaitLengths() {
+        std::vector<int> lengths;
+        for (const Wait& wait : Session().Waits()) {
+            lengths.push_back(wait.milliseconds);
+        }
+        return lengths;
+    }
+};
+
+// Pointer on the search button with no buttons held.
+Script Idle(int frames) {
+    return Script().MoveTo(SearchButton.x, SearchButton.y).Frames(frames);
+}
+
+TEST_F(AStarDisplayTest, TheAlertsSayWhatIsMissingUntilEnter) {
+    struct Missing {
+        bool start, finish;
+        int sprite, image;
+    };
+    for (const Missing missing : {Missing{true, true, 30, 53}, Missing{true, false, 30, 53},
+                                  Missing{false, true, 31, 54}}) {
+        Script then = Idle(4);
+        then.Keys({ScanEnter}).Frames(1).Keys({}).Frames(2);
+        OpenAndSearch(then);
+        if (!missing.start) {
+            startColumn = startRow = 3;
+        }
+        if (!missing.finish) {
+            finishColumn = finishRow = 9;
+        }
+        ASSERT_TRUE(Passes(2));
+        bool shown = false;
+        for (const Frame& frame : Frames()) {
+            if (const DrawnSprite* alert = frame.Sprite(missing.sprite)) {
+                shown = true;
+                EXPECT_EQ(alert->image, missing.image);
+                EXPECT_EQ(alert->x, 325);
+                EXPECT_EQ(alert->y, 300);
+            }
+            EXPECT_EQ(frame.Sprite(31) != nullptr && missing.sprite == 30, false)
+                << "with neither placed only the missing-start alert shows";
+        }
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(CheckSpriteExists(missing.sprite), 0);
+        EXPECT_TRUE(Session().Waits().empty()) << "no search ran";
+    }
+}
+
+TEST_F(AStarDisplayTest, TheWorkedExampleEndsInItsPathDrawnFromTheStartsEnd) {
+    OpenAndSearch(Idle(40));
+    PlaceStartAndFinish(1, 1, 4, 3);
+    cellGrid[2][2] = CellWall;
+    searchSpeed = 4;
+    pathSpeed = 1;
+    ASSERT_TRUE(Passes(1));
+    EXPECT_EQ(cellGrid[1][2], 18);
+    EXPECT_EQ(cellGrid[2][3], 19);
+    EXPECT_EQ(cellGrid[3][3], 16);
+    EXPECT_EQ(cellGrid[4][3], 16);
+    EXPECT_EQ(pathOrder[1][2], 3);
+    EXPECT_EQ(pathOrder[2][3], 2);
+    EXPECT_EQ(pathOrder[3][3], 1);
+    EXPECT_EQ(pathOrder[1][1], 0);
+    EXPECT_EQ(pathOrder[0][0], 0);
+    // Four expansions at 5 ms, then three path cells at 100 ms.
+    EXPECT_EQ(WaitLengths(), (std::vector<int>{5, 5, 5, 5, 100, 100, 100}));
+    // The road goes down from the start's end: (1, 2), (2, 3), (3, 3).
+    std::vector<int> drawn;
+    for (const Wait& wait : Session().Waits()) {
+        if (wait.milliseconds == 100) {
+            drawn.push_back(wait.frame);
+        }
+    }
+    ASSERT_EQ(drawn.size(), 3u);
+    // A wait's frame is the count of frames presented before it: the frame
+    // presented just after the first road cell was placed.
+    const Frame& afterFirst = FrameAt(drawn[0]);
+    EXPECT_EQ(afterFirst.Sprite(CellSprite(1, 2))->image, RoadSmall);
+    EXPECT_NE(afterFirst.Sprite(CellSprite(2, 3))->image, RoadSmall);
+    EXPECT_EQ(CheckSpriteExists(CurrentSmall), 0) << "the current marker goes after the loop";
+}
+
+TEST_F(AStarDisplayTest, TheWaitsFollowTheSearchSpeed) {
+    const int delays[] = {100, 70, 30, 5};
+    for (int speed = 1; speed <= 4; ++speed) {
+        OpenAndSearch(Idle(40));
+        PlaceStartAndFinish(2, 2, 5, 2);
+        searchSpeed = speed;
+        ASSERT_TRUE(Passes(1));
+        const std::vector<int> lengths = WaitLengths();
+        // Three expansions along the row, then two path cells at speed 1.
+        EXPECT_EQ(lengths, (std::vector<int>{delays[speed - 1], delays[speed - 1],
+                                             delays[speed - 1], 100, 100}))
+            << "speed " << speed;
+    }
+}
+
+TEST_F(AStarDisplayTest, APathOfKCellsCostsKFramesAndKDelays) {
+    OpenAndSearch(Idle(80));
+    PlaceStartAndFinish(1, 5, 21, 5);
+    stepByStep = 0;
+    searchSpeed = 4;
+    pathSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    int pathDelays = 0;
+    for (const Wait& wait : Session().Waits()) {
+        pathDelays += wait.milliseconds == 5;
+    }
+    // 20 expansions and 19 path cells, all at 5 ms.
+    EXPECT_EQ(pathDelays, 20 + 19);
+    const auto& waits = Session().Waits();
+    for (size_t i = 21; i < waits.size(); ++i) {
+        EXPECT_EQ(waits[i].frame, waits[i - 1].frame + 1) << "one frame per path cell";
+    }
+}
+
+TEST_F(AStarDisplayTest, TheCurrentMarkerStartsAtPriorityZeroThenTwoThenGoes) {
+    OpenAndSearch(Idle(40));
+    PlaceStartAndFinish(2, 2, 6, 2);
+    searchSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    std::vector<const DrawnSprite*> markers;
+    for (const Frame& frame : Frames()) {
+        if (const DrawnSprite* marker = frame.Sprite(CurrentSmall)) {
+            markers.push_back(marker);
+        }
+    }
+    ASSERT_GE(markers.size(), 3u);
+    EXPECT_EQ(markers[0]->priority, 0);
+    EXPECT_EQ(markers[0]->x, CellX(2, 20)) << "first on the start";
+    EXPECT_EQ(markers[1]->priority, 2);
+    EXPECT_EQ(markers[1]->x, CellX(3, 20));
+    EXPECT_EQ(CheckSpriteExists(CurrentSmall), 0);
+}
+
+TEST_F(AStarDisplayTest, StepByStepWithoutKeysPresentsFramesAndExpandsNothing) {
+    OpenAndSearch(Idle(30));
+    PlaceStartAndFinish(2, 2, 6, 6);
+    stepByStep = 1;
+    EXPECT_FALSE(Passes(1));
+    EXPECT_GE(Session().FramesPresented(), 30);
+    EXPECT_TRUE(Session().Waits().empty());
+    for (const Frame& frame : Frames()) {
+        EXPECT_EQ(frame.CountImage(ClosedSmall), 0);
+        EXPECT_EQ(frame.Sprite(CurrentSmall), nullptr);
+    }
+}
+
+TEST_F(AStarDisplayTest, KeyOneExpandsExactlyOnceWhenReleased) {
+    Script then = Idle(3);
+    then.Keys({ScanKey1}).Reads(200).Keys({}).Frames(6);
+    OpenAndSearch(then);
+    PlaceStartAndFinish(2, 2, 9, 9);
+    stepByStep = 1;
+    EXPECT_FALSE(Passes(1));
+    EXPECT_EQ(LastFrame().CountImage(ClosedSmall), 1) << "only the start was expanded";
+    EXPECT_EQ(LastFrame().CountImage(OpenSmall), 8);
+    EXPECT_TRUE(Session().Waits().empty()) << "no delay in step-by-step mode";
+}
+
+TEST_F(AStarDisplayTest, KeyOneHeldHaltsAContinuousSearch) {
+    Script then = Idle(3);
+    then.Keys({ScanKey1}).Reads(100000);
+    OpenAndSearch(then);
+    PlaceStartAndFinish(2, 2, 20, 20);
+    searchSpeed = 4;
+    EXPECT_FALSE(Passes(1));
+    const int frames = Session().FramesPresented();
+    // The key arrived after three passes: one more pass began and stopped.
+    EXPECT_LE(frames, 1 + 1 + 3 + 1);
+    EXPECT_LE(Session().Waits().size(), 3u);
+}
+
+TEST_F(AStarDisplayTest, TheSwitchChangesTheModeInTheSamePass) {
+    Script then = Idle(3);
+    then.MoveTo(StepByStepSwitch.x, StepByStepSwitch.y).Frames(1);
+    then.Buttons(MouseLeft).Reads(50).Buttons(0).Frames(10);
+    OpenAndSearch(then);
+    PlaceStartAndFinish(2, 2, 40, 25);
+    searchSpeed = 4;
+    EXPECT_FALSE(Passes(1));
+    EXPECT_EQ(stepByStep, 1);
+    const size_t waitsAtSwitch = Session().Waits().size();
+    EXPECT_GE(waitsAtSwitch, 3u);
+    EXPECT_LE(waitsAtSwitch, 6u);
+    EXPECT_EQ(LastFrame().Sprite(32)->image, 13);
+}
+
+TEST_F(AStarDisplayTest, TheDetailedViewWritesCostsIntoBigCellsOnly) {
+    for (const bool big : {true, false}) {
+        Script script;
+        script.MoveTo(5, 5).Frames(1);
+        if (big) {
+            Pass(script, 215, 715, MouseLeft);
+        }
+        Pass(script, SearchButton.x, SearchButton.y, MouseLeft);
+        script.Buttons(0).Frames(3).Keys({ScanKey1}).Reads(100).Keys({}).Frames(4);
+        OpenGridScreen(script);
+        ASSERT_TRUE(Passes(big ? 2 : 1));
+        PlaceStartAndFinish(2, 2, 5, 2);
+        stepByStep = 1;
+        detailedView = 1;
+        EXPECT_FALSE(Passes(1));
+        const int px = big ? 50 : 20;
+        bool costsShown = false;
+        for (const Frame& frame : Frames()) {
+            const DrawnText* g = frame.TextAt(CellX(2, px), CellY(2, px));
+            if (g != nullptr) {
+                costsShown = true;
+                // Before the first expansion the start is open with its
+                // estimate, 30, as its total.
+                EXPECT_EQ(g->text, "0");
+                EXPECT_EQ(frame.TextAt(CellX(2, px) + 25, CellY(2, px))->text, "30");
+                EXPECT_EQ(frame.TextAt(CellX(2, px) + 25, CellY(2, px) + 35)->text, "30");
+                break;
+            }
+        }
+        EXPECT_EQ(costsShown, big);
+        if (big) {
+            // After the expansion (3, 2) is open: 10 so far, 20 to go, code 16.
+            const Frame& after = LastFrame();
+            EXPECT_EQ(after.TextAt(CellX(3, px), CellY(2, px))->text, "10");
+            EXPECT_EQ(after.TextAt(CellX(3, px) + 25, CellY(2, px))->text, "20");
+            EXPECT_EQ(after.TextAt(CellX(3, px), CellY(2, px) + 35)->text, "16");
+            EXPECT_EQ(after.TextAt(CellX(2, px), CellY(2, px)), nullptr)
+                << "the closed start shows no numbers";
+        }
+    }
+}
+
+TEST_F(AStarDisplayTest, ThePicturesFollowTheNumbersByOnePass) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1);
+    Pass(script, 215, 715, MouseLeft);
+    Pass(script, SearchButton.x, SearchButton.y, MouseLeft);
+    script.Buttons(0).Frames(40);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(2));
+    PlaceStartAndFinish(2, 2, 8, 2);
+    detailedView = 1;
+    searchSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    // The frame whose texts first show (4, 2) open shows its open picture
+    // only in the next one.
+    const int px = 50;
+    int numbersAt = -1, pictureAt = -1;
+    for (const Frame& frame : Frames()) {
+        if (numbersAt < 0 && frame.TextAt(CellX(4, px), CellY(2, px)) != nullptr) {
+            numbersAt = frame.index;
+        }
+        if (pictureAt < 0 && frame.Sprite(CellSprite(4, 2)) != nullptr &&
+            frame.Sprite(CellSprite(4, 2))->image == 52) {
+            pictureAt = frame.index;
+        }
+    }
+    ASSERT_GE(numbersAt, 0);
+    EXPECT_EQ(pictureAt, numbersAt + 1);
+}
+
+TEST_F(AStarDisplayTest, ABoxedInStartShowsTheNoPathAlertAtOnce) {
+    Script then = Idle(5);
+    then.Keys({ScanEnter}).Frames(1).Keys({}).Frames(2);
+    OpenAndSearch(then);
+    PlaceStartAndFinish(1, 1, 9, 9);
+    cellGrid[2][1] = cellGrid[1][2] = cellGrid[2][2] = CellWall;
+    searchSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    bool alert = false;
+    for (const Frame& frame : Frames()) {
+        alert |= frame.Sprite(35) != nullptr && frame.Sprite(35)->image == 55;
+    }
+    EXPECT_TRUE(alert);
+    EXPECT_EQ(WaitLengths(), (std::vector<int>{5})) << "one expansion, no path drawn";
+    EXPECT_EQ(cellGrid[9][9], CellFinish);
+}
+
+TEST_F(AStarDisplayTest, EnterHeldWhenNoCellIsLeftDelaysTheAlertUntilItsRelease) {
+    Script then;
+    then.MoveTo(SearchButton.x, SearchButton.y)
+        .Keys({ScanEnter})
+        .Frames(6)
+        .Keys({})
+        .Frames(3)
+        .Keys({ScanEnter})
+        .Frames(1);
+    then.Keys({}).Frames(2);
+    OpenAndSearch(then);
+    PlaceStartAndFinish(1, 1, 9, 9);
+    cellGrid[2][1] = cellGrid[1][2] = cellGrid[2][2] = CellWall;
+    searchSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    const std::vector<int> lengths = WaitLengths();
+    EXPECT_GT(lengths.size(), 3u) << "passes without change while Enter is held";
+    int firstAlert = -1;
+    for (const Frame& frame : Frames()) {
+        if (firstAlert < 0 && frame.Sprite(35) != nullptr) {
+            firstAlert = frame.index;
+        }
+    }
+    EXPECT_GE(firstAlert, 1 + 1 + 6);
+}
+
+TEST_F(AStarDisplayTest, AStartOnTheFinishEndsAtOnceWithAnEmptyPath) {
+    OpenAndSearch(Idle(5));
+    cellGrid[4][4] = CellStart;
+    startColumn = startRow = finishColumn = finishRow = 4;
+    ASSERT_TRUE(Passes(1));
+    EXPECT_TRUE(Session().Waits().empty()) << "no expansion, nothing drawn";
+    EXPECT_EQ(Session().FramesPresented(), 2) << "no frame inside the search";
+    EXPECT_EQ(CheckSpriteExists(35), 0);
+    EXPECT_EQ(cellGrid[4][4], CellStart);
+}
+
+TEST_F(AStarDisplayTest, HoldingTheSearchButtonRunsSearchesAgainAndAgain) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1);
+    script.MoveTo(SearchButton.x, SearchButton.y).Buttons(MouseLeft).Frames(60);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(1));
+    PlaceStartAndFinish(2, 2, 5, 2);
+    searchSpeed = 4;
+    pathSpeed = 4;
+    EXPECT_FALSE(Passes(100));
+    // Each search: three expansions and two path cells.
+    EXPECT_GE(Session().Waits().size(), 3u * 5u);
+    EXPECT_EQ(cellGrid[2][2], CellStart);
+}
+
+TEST_F(AStarDisplayTest, AWindowCloseLetsTheSearchFinishWithoutItsDelaysThenEnds) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1);
+    Pass(script, SearchButton.x, SearchButton.y, MouseLeft);
+    script.Buttons(0).Frames(2).Close().Frames(200);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(1));
+    PlaceStartAndFinish(1, 1, 30, 1);
+    ASSERT_TRUE(RunHeadless([] { MainLoop(); }));
+    EXPECT_TRUE(IsDirectionCode(cellGrid[30][1]));
+    EXPECT_EQ(pathOrder[2][1], 28) << "the path was drawn to its end";
+    int atOnce = 0;
+    for (const Wait& wait : Session().Waits()) {
+        atOnce += wait.returnedAtOnce;
+    }
+    EXPECT_GE(atOnce, 29 + 28 - 3);
+    EXPECT_LT(Session().Now(), 1000u + 29 * 100 / 2) << "most delays were skipped";
+}
+
+} // namespace

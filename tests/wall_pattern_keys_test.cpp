@@ -1,0 +1,109 @@
+// Keys 2, 3 and 4 fill the grid with walls; the lowest key held decides.
+#include "program_fixture.h"
+
+namespace {
+
+using WallPatternKeysTest = ProgramTest;
+
+struct KeyCase {
+    const char* what;
+    std::vector<int> keys;
+    bool big;
+    int walls;
+};
+
+TEST_F(WallPatternKeysTest, PatternKeysOnAnEmptyGrid) {
+    const KeyCase cases[] = {
+        {"key 2, small cells", {ScanKey2}, false, 735},
+        {"key 2, big cells", {ScanKey2}, true, 114},
+        {"key 3, small cells", {ScanKey3}, false, 672},
+        {"key 3, big cells", {ScanKey3}, true, 89},
+        {"keys 2 and 3: the serpentine alone", {ScanKey2, ScanKey3}, false, 735},
+        {"keys 3 and 4: the rings alone", {ScanKey4, ScanKey3}, false, 672},
+        {"key 4 with key 1: nothing", {ScanKey1, ScanKey4}, false, 0},
+        {"key 2 with Escape: nothing", {ScanEscape, ScanKey2}, false, 0},
+        {"Enter: nothing", {ScanEnter}, false, 0},
+    };
+    for (const KeyCase& key : cases) {
+        Script script;
+        script.MoveTo(5, 5).Frames(1);
+        if (key.big) {
+            Pass(script, 215, 715, MouseLeft);
+        }
+        script.MoveTo(5, 5).Buttons(0).Keys(key.keys).Frames(1).Keys({}).Frames(2);
+        OpenGridScreen(script);
+        ASSERT_TRUE(Passes(key.big ? 3 : 2));
+        const GridGeometry geometry = key.big ? BigGeometry : SmallGeometry;
+        EXPECT_EQ(CountCells(CellWall, geometry), key.walls) << key.what;
+        // The walls are drawn by the next frame's cell drawing.
+        ASSERT_TRUE(Passes(2));
+        EXPECT_EQ(LastFrame().CountImage(key.big ? 46 : 36), key.walls) << key.what;
+    }
+}
+
+TEST_F(WallPatternKeysTest, ARandomBatchChangesAtMost150CellsAndNeverRowOrColumnZero) {
+    for (int run = 0; run < 8; ++run) {
+        HeadlessOptions options;
+        options.startTime = 1000 + 977 * run;
+        Script script;
+        script.MoveTo(5, 5).Frames(1).Keys({ScanKey4}).Frames(1).Keys({}).Frames(1);
+        OpenGridScreen(script, options);
+        ASSERT_TRUE(Passes(1));
+        cellGrid[0][5] = 7;
+        cellGrid[5][0] = 7;
+        ASSERT_TRUE(Passes(1));
+        const int walls = CountCells(CellWall, SmallGeometry);
+        EXPECT_GT(walls, 100);
+        EXPECT_LE(walls, 150);
+        for (int i = 0; i < GridArraySize; ++i) {
+            EXPECT_NE(cellGrid[0][i], CellWall);
+            EXPECT_NE(cellGrid[i][0], CellWall);
+        }
+        EXPECT_EQ(cellGrid[0][5], 7);
+        for (int c = 52; c < GridArraySize; ++c) {
+            for (int r = 32; r < GridArraySize; ++r) {
+                ASSERT_NE(cellGrid[c][r], CellWall);
+            }
+        }
+    }
+}
+
+TEST_F(WallPatternKeysTest, HoldingKeyFourAddsABatchEveryFrame) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1).Keys({ScanKey4}).Frames(10).Keys({}).Frames(1);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(2));
+    const int afterOne = CountCells(CellWall, SmallGeometry);
+    ASSERT_TRUE(Passes(9));
+    EXPECT_GT(CountCells(CellWall, SmallGeometry), afterOne + 300);
+}
+
+TEST_F(WallPatternKeysTest, APatternCoversTheStartButLeavesItsCoordinates) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1).Keys({ScanKey2}).Frames(1).Keys({}).Frames(3);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(1));
+    cellGrid[5][2] = CellStart;
+    startColumn = 5;
+    startRow = 2;
+    ASSERT_TRUE(Passes(1));
+    EXPECT_EQ(cellGrid[5][2], CellWall);
+    EXPECT_EQ(startColumn, 5);
+    EXPECT_EQ(startRow, 2);
+    ASSERT_TRUE(Passes(3));
+    const Frame& shown = LastFrame();
+    const DrawnSprite* marker = shown.Sprite(28);
+    ASSERT_NE(marker, nullptr) << "the marker stays, hidden under the wall";
+    EXPECT_LT(marker->priority, shown.Sprite(CellSprite(5, 2))->priority);
+}
+
+TEST_F(WallPatternKeysTest, AHeldPatternKeyRestoresWallsErasedWhileItIsHeld) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1).Keys({ScanKey2}).Frames(1);
+    script.MoveTo(CellCentreX(7, 20), CellCentreY(2, 20)).Buttons(MouseRight).Frames(3);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(4));
+    EXPECT_EQ(cellGrid[7][2], CellWall);
+}
+
+} // namespace
