@@ -60,9 +60,9 @@ Canvas MakeCell(CellKind kind, int size) {
     case CellKind::Finish: {
         // A target.
         Canvas cell = Flat(ColorCellFinish, size, edge);
-        const float ring = size >= CellBig ? 10.5f : 6.5f;
-        StrokeCircle(cell, mid, mid, ring, size >= CellBig ? 3.0f : 2.0f, ColorMark);
-        FillCircle(cell, mid, mid, size >= CellBig ? 4.0f : 2.0f, ColorMark);
+        const bool big = size >= CellBig;
+        StrokeCircle(cell, mid, mid, big ? 10.5f : 6.0f, big ? 4.0f : 1.6f, ColorMark);
+        FillCircle(cell, mid, mid, big ? 4.5f : 2.0f, ColorMark);
         return cell;
     }
     case CellKind::Road: {

@@ -16,9 +16,18 @@ constexpr int GridTop = 50;
 constexpr int GridWidth = 1000;
 constexpr int GridHeight = 600;
 
-// The program writes its texts at this size; the labels beside its start and
-// finish numbers share their line, so they share their size too.
-constexpr TextStyle StyleProgramText{14, Weight::Regular, ColorInk};
+// The labels beside the program's start and finish numbers share their line,
+// so they take the size the program writes its texts at: the largest up to 14
+// at which four digits fit on a 31-pixel button (24 pixels) in a line of 15.
+TextStyle ProgramTextStyle() {
+    for (int size = 14; size > 6; --size) {
+        const TextStyle style{size, Weight::Regular, ColorInk};
+        if (TextWidth(style, "8888") <= 24 && TextHeight(style) <= 15) {
+            return style;
+        }
+    }
+    return TextStyle{6, Weight::Regular, ColorInk};
+}
 // The program's start numbers at y 699, the finish numbers at y 724, the
 // column at x 80 and the row at x 99.
 constexpr int StartNumbersTop = 699;
@@ -82,8 +91,9 @@ void DrawBottomBar(Canvas& canvas) {
                     RadiusCard - 1, ColorCard);
 
     // Labels on the baselines of the program's numbers, and what each number is.
-    DrawText(canvas, StyleProgramText, "Start", LabelRight, StartNumbersTop, Align::Right);
-    DrawText(canvas, StyleProgramText, "Finish", LabelRight, FinishNumbersTop, Align::Right);
+    const TextStyle label = ProgramTextStyle();
+    DrawText(canvas, label, "Start", LabelRight, StartNumbersTop, Align::Right);
+    DrawText(canvas, label, "Finish", LabelRight, FinishNumbersTop, Align::Right);
     const TextStyle heading{10, Weight::Regular, ColorInkMuted};
     DrawText(canvas, heading, "col", ColumnNumberLeft, 683);
     DrawText(canvas, heading, "row", RowNumberLeft, 683);
@@ -92,7 +102,7 @@ void DrawBottomBar(Canvas& canvas) {
     // Between them the program writes "Set Cell Size" and its two buttons.
     DrawDivider(canvas, 246, 674, 748);
 
-    const TextStyle name{13, Weight::Regular, ColorInk};
+    const TextStyle name{12, Weight::Regular, ColorInk};
     for (int i = 0; i < 8; ++i) {
         const int x = LegendLeft + (i % 4) * LegendColumnPitch;
         const int y = LegendRowTop[i / 4];

@@ -47,12 +47,28 @@ void DrawEnterHint(Canvas& canvas, int centre, int middle) {
     DrawTextMiddle(canvas, style, "to close", x, middle);
 }
 
-// Wrapped paragraph; returns the top of the next line.
+// Wrapped paragraph; returns the top of the next line. A short lead ending
+// in a colon ("Right button:") is set in bold, so the eye finds the names.
 int DrawParagraph(Canvas& canvas, const TextStyle& style, const std::string& text, int x, int top,
                   int width) {
-    for (const std::string& line : WrapText(style, text, width)) {
-        DrawText(canvas, style, line, x, top);
+    const size_t colon = text.find(':');
+    std::string lead;
+    std::string rest = text;
+    if (colon != std::string::npos && colon < 30 &&
+        text.substr(0, colon).find('.') == std::string::npos) {
+        lead = text.substr(0, colon + 1);
+        rest = text.substr(colon + 1);
+    }
+    const TextStyle bold{style.size, Weight::Bold, style.color};
+    const int indent = lead.empty() ? 0 : TextWidth(bold, lead) + TextWidth(style, " ");
+    bool first = true;
+    for (const std::string& line : WrapText(style, rest, width, width - indent)) {
+        if (first && !lead.empty()) {
+            DrawText(canvas, bold, lead, x, top);
+        }
+        DrawText(canvas, style, line, first ? x + indent : x, top);
         top += LineHeight(style) + 2;
+        first = false;
     }
     return top;
 }
@@ -188,12 +204,12 @@ Canvas MakeInfoPanel() {
                    Width - LeftColumn, HeaderHeight / 2, Align::Right);
 
     const Section tools{"Tools",
-                        {"Wall, Start position and Finish position on the side panel: the one "
-                         "chosen is tinted blue. The left button places it on an empty cell; "
-                         "there is one start and one finish, placing one again moves it."}};
+                        {"Choose Wall, Start position or Finish position on the side panel; the "
+                         "chosen one is tinted blue. The left button places it on an empty "
+                         "cell. There is one start and one finish: placing one again moves it."}};
     const Section mouse{"Mouse",
-                        {"Left button: place with the chosen tool; drag to paint walls.",
-                         "Right button: erase a wall, the start or the finish."}};
+                        {"Left button: places with the chosen tool; drag it to paint walls.",
+                         "Right button: erases a wall, the start or the finish."}};
     int top = HeaderHeight + 22;
     top = DrawSection(canvas, tools, LeftColumn, top, ColumnWidth);
     top = DrawSection(canvas, mouse, LeftColumn, top, ColumnWidth);
@@ -204,7 +220,7 @@ Canvas MakeInfoPanel() {
                          "fastest (5 ms)."}};
     const Section search{
         "Search and delete",
-        {"Search path runs A* from the start to the finish, then draws the path cell by cell.",
+        {"Search path: runs A* from the start to the finish, then draws the path cell by cell.",
          "Step by step: when on, the search waits for key 1 at every step.",
          "Delete search, Delete path, Delete walls, Delete all but walls and Delete all clear "
          "what they name."}};
@@ -215,7 +231,7 @@ Canvas MakeInfoPanel() {
          "Detailed: with big cells, the search writes its costs into each open cell (G top "
          "left, H top right, F bottom right) and the direction code of each reached cell "
          "(bottom left).",
-         "Grid: grid lines on or off. Info: this panel. Exit: back to the title screen."}};
+         "Grid: grid lines on or off.", "Info: this panel.", "Exit: back to the title screen."}};
     top = HeaderHeight + 22;
     top = DrawSection(canvas, speed, RightColumn, top, ColumnWidth);
     top = DrawSection(canvas, search, RightColumn, top, ColumnWidth);

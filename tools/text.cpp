@@ -28,7 +28,6 @@ TTF_Font* FontFor(const TextStyle& style) {
     }
     // The bold captions are the same face emboldened, not a second family.
     TTF_SetFontStyle(font.get(), style.weight == Weight::Bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     return openFonts.emplace(key, std::move(font)).first->second.get();
 }
 
@@ -69,6 +68,11 @@ int TextAscent(const TextStyle& style) {
     return font ? TTF_FontAscent(font) : 0;
 }
 
+int TextHeight(const TextStyle& style) {
+    TTF_Font* font = FontFor(style);
+    return font ? TTF_FontHeight(font) : style.size;
+}
+
 int LineHeight(const TextStyle& style) {
     TTF_Font* font = FontFor(style);
     return font ? TTF_FontLineSkip(font) : style.size;
@@ -105,14 +109,16 @@ void DrawTextMiddle(Canvas& canvas, const TextStyle& style, const std::string& t
     DrawText(canvas, style, text, x, baseline - TTF_FontAscent(font), align);
 }
 
-std::vector<std::string> WrapText(const TextStyle& style, const std::string& text, int width) {
+std::vector<std::string> WrapText(const TextStyle& style, const std::string& text, int width,
+                                  int firstWidth) {
     std::vector<std::string> lines;
     std::istringstream words(text);
     std::string word;
     std::string line;
     while (words >> word) {
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && TextWidth(style, longer) > width) {
+        const int room = lines.empty() ? firstWidth : width;
+        if (!line.empty() && TextWidth(style, longer) > room) {
             lines.push_back(line);
             line = word;
         } else {

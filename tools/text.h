@@ -22,6 +22,7 @@ struct TextStyle {
 int TextWidth(const TextStyle& style, const std::string& text);
 // Distance from a line's top to its baseline, as the font lays it out.
 int TextAscent(const TextStyle& style);
+int TextHeight(const TextStyle& style);
 int LineHeight(const TextStyle& style);
 
 // Top-left of the text's line box at (x, top), as SDL_ttf renders it.
@@ -31,5 +32,7 @@ void DrawText(Canvas& canvas, const TextStyle& style, const std::string& text, i
 void DrawTextMiddle(Canvas& canvas, const TextStyle& style, const std::string& text, int x,
                     int middle, Align align = Align::Left);
 
-// Breaks text into lines no wider than width, at spaces.
-std::vector<std::string> WrapText(const TextStyle& style, const std::string& text, int width);
+// Breaks text into lines no wider than width at spaces, the first line no
+// wider than firstWidth.
+std::vector<std::string> WrapText(const TextStyle& style, const std::string& text, int width,
+                                  int firstWidth);
