@@ -2,8 +2,8 @@
 // command line, in the sub-folders and under the names the program loads.
 //
 //   make-pictures <build>/bin/Images
-#include "font_fallback.h"
 #include "pictures.h"
+#include "platform/font_lookup.h"
 #include "text.h"
 
 #include <cstdio>
