@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t ImageColours[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF};
 
 class SpriteTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int image = 1; image <= 5; ++image) {
             WriteFile("square" + std::to_string(image) + ".bmp",
@@ -48,7 +48,7 @@ struct Placed {
 };
 
 TEST_F(SpriteTable, DrawsByPriorityThenImageThenSpriteNumber) {
-    const Placed placed[] = {{10, 2, 0}, {5, 2, 0}, {3, 4, 0}, {7, 1, 1},
+    const Placed placed[] = {{10, 2, 0}, {5, 2, 0},  {3, 4, 0}, {7, 1, 1},
                              {1, 3, -1}, {20, 1, 0}, {8, 5, 1}, {2, 5, 0}};
     for (const Placed& p : placed) {
         PlaceSprite(p.sprite, 100, 100, p.image);

@@ -15,7 +15,9 @@ constexpr uint32_t CompressionBitFields = 3;
 constexpr uint32_t InfoHeaderSizes[] = {40, 52, 56, 108, 124};
 constexpr uint32_t CoreHeaderSize = 12;
 
-uint32_t Read16(const uint8_t* at) { return uint32_t(at[0]) | uint32_t(at[1]) << 8; }
+uint32_t Read16(const uint8_t* at) {
+    return uint32_t(at[0]) | uint32_t(at[1]) << 8;
+}
 
 uint32_t Read32(const uint8_t* at) {
     return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;

@@ -8,7 +8,9 @@ EngineState engine;
 
 namespace {
 
-void StopAtExit() { StopEngine(); }
+void StopAtExit() {
+    StopEngine();
+}
 
 bool Start(const Backend& backend) {
     engine.backend = &backend;
@@ -72,7 +74,9 @@ void StopEngine() {
     engine = EngineState{};
 }
 
-const std::string& EngineStartError() { return engine.startError; }
+const std::string& EngineStartError() {
+    return engine.startError;
+}
 
 void SetDisplayMode(int width, int height, int depth) {
     // 32-bit colour is all the engine draws; another depth is a mode this
@@ -98,15 +102,25 @@ void MaximizeWindow() {
     }
 }
 
-void SetManualRefresh() { engine.manualRefresh = true; }
+void SetManualRefresh() {
+    engine.manualRefresh = true;
+}
 
-void SetFrameRateLimit(int rate) { engine.frameRateLimit = rate > 0 ? rate : 0; }
+void SetFrameRateLimit(int rate) {
+    engine.frameRateLimit = rate > 0 ? rate : 0;
+}
 
-void DisableEscapeQuit() { engine.escapeQuits = false; }
+void DisableEscapeQuit() {
+    engine.escapeQuits = false;
+}
 
-void DrawSpritesFirst() { engine.spritesFirst = true; }
+void DrawSpritesFirst() {
+    engine.spritesFirst = true;
+}
 
-bool CheckRunning() { return !engine.closed; }
+bool CheckRunning() {
+    return !engine.closed;
+}
 
 void PumpMessages() {
     // After a close request the window is left alone: no message is taken.

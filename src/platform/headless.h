@@ -40,10 +40,10 @@ struct DrawnText {
 };
 
 struct Wait {
-    int frame;            // how many frames had been presented before it
-    uint32_t time;        // virtual clock when it began, in milliseconds
-    int milliseconds;     // as asked
-    bool returnedAtOnce;  // the window had been closed
+    int frame;           // how many frames had been presented before it
+    uint32_t time;       // virtual clock when it began, in milliseconds
+    int milliseconds;    // as asked
+    bool returnedAtOnce; // the window had been closed
 };
 
 struct Frame {
@@ -64,7 +64,7 @@ struct Frame {
 // reaches the program at the next message pump; buttons and keys at the next
 // device read.
 class Script {
-public:
+  public:
     Script& MoveTo(int x, int y);
     Script& Buttons(int mask);
     Script& Keys(std::vector<int> scanCodes); // the keys held from now on
@@ -85,7 +85,7 @@ public:
     };
     const std::vector<Segment>& Segments() const { return segments; }
 
-private:
+  private:
     Script& Hold(bool countsReads, int count);
     Input pending;
     std::vector<Segment> segments;
@@ -102,7 +102,7 @@ struct HeadlessOptions {
 
 // Arms the headless engine for the next StartEngine; stops it on destruction.
 class HeadlessSession {
-public:
+  public:
     explicit HeadlessSession(Script script, HeadlessOptions options = {});
     ~HeadlessSession();
     HeadlessSession(const HeadlessSession&) = delete;

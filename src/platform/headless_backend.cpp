@@ -45,15 +45,17 @@ void Use(bool isRead) {
     }
 }
 
-uint32_t ClockMilliseconds() { return uint32_t(headless.clockMicros / 1000); }
+uint32_t ClockMilliseconds() {
+    return uint32_t(headless.clockMicros / 1000);
+}
 
 bool Open(std::string& error) {
     if (headless.options.failStart) {
         error = "the headless session was told to fail StartEngine";
         return false;
     }
-    engine.canvas.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, DisplayWidth, DisplayHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    engine.canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, DisplayWidth, DisplayHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
     if (!engine.canvas) {
         error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
         return false;
@@ -82,7 +84,8 @@ Frame Record(const FrameContent& frame) {
     record.textsOverSprites = frame.textsOverSprites;
     record.sprites.reserve(frame.sprites.size());
     for (const SpriteDraw& sprite : frame.sprites) {
-        record.sprites.push_back({sprite.sprite, sprite.x, sprite.y, sprite.image, sprite.priority});
+        record.sprites.push_back(
+            {sprite.sprite, sprite.x, sprite.y, sprite.image, sprite.priority});
     }
     for (const TextDraw& text : frame.texts) {
         record.texts.push_back({text.x, text.y, text.text, text.color});
@@ -167,13 +170,16 @@ int ReadScanCode() {
 
 bool ReadEscape() {
     const Script::Input& input = RequireInput();
-    const bool held = std::find(input.keys.begin(), input.keys.end(), ScanEscape) != input.keys.end();
+    const bool held =
+        std::find(input.keys.begin(), input.keys.end(), ScanEscape) != input.keys.end();
     ++headless.deviceReads;
     Use(true);
     return held;
 }
 
-uint64_t ClockMicros() { return headless.clockMicros; }
+uint64_t ClockMicros() {
+    return headless.clockMicros;
+}
 
 // The offscreen display is always the program's 1280 x 768 at full screen.
 void HeadlessSetDisplayMode(int, int) {}
@@ -182,7 +188,9 @@ void HeadlessMaximizeWindow() {}
 
 } // namespace
 
-bool HeadlessSessionArmed() { return headless.armed; }
+bool HeadlessSessionArmed() {
+    return headless.armed;
+}
 
 const Backend HeadlessBackend = {
     .open = Open,

@@ -28,9 +28,13 @@ Script& Script::Close() {
     return *this;
 }
 
-Script& Script::Frames(int count) { return Hold(false, count); }
+Script& Script::Frames(int count) {
+    return Hold(false, count);
+}
 
-Script& Script::Reads(int count) { return Hold(true, count); }
+Script& Script::Reads(int count) {
+    return Hold(true, count);
+}
 
 Script& Script::Hold(bool countsReads, int count) {
     segments.push_back({pending, countsReads, count});
@@ -110,15 +114,25 @@ HeadlessSession::~HeadlessSession() {
     headless = HeadlessState{};
 }
 
-const std::deque<Frame>& HeadlessSession::Frames() const { return headless.frames; }
+const std::deque<Frame>& HeadlessSession::Frames() const {
+    return headless.frames;
+}
 
-const std::vector<Wait>& HeadlessSession::Waits() const { return headless.waits; }
+const std::vector<Wait>& HeadlessSession::Waits() const {
+    return headless.waits;
+}
 
-int HeadlessSession::FramesPresented() const { return headless.framesPresented; }
+int HeadlessSession::FramesPresented() const {
+    return headless.framesPresented;
+}
 
-int HeadlessSession::DeviceReads() const { return headless.deviceReads; }
+int HeadlessSession::DeviceReads() const {
+    return headless.deviceReads;
+}
 
-uint32_t HeadlessSession::Now() const { return uint32_t(headless.clockMicros / 1000); }
+uint32_t HeadlessSession::Now() const {
+    return uint32_t(headless.clockMicros / 1000);
+}
 
 std::vector<uint32_t> HeadlessSession::Pixels() const {
     RequireStarted();
@@ -166,4 +180,6 @@ std::optional<DrawnSprite> HeadlessSession::SpriteNow(int sprite) const {
     return DrawnSprite{sprite, slot.x, slot.y, slot.image, slot.priority};
 }
 
-int HeadlessSession::SpriteCount() const { return engine.spriteCount; }
+int HeadlessSession::SpriteCount() const {
+    return engine.spriteCount;
+}

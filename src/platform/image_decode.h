@@ -18,7 +18,8 @@ struct DecodedImage {
 
 // Null pixels when the bytes are no bitmap the engine accepts.
 // transparentRgb holds 0x00RRGGBB, or nothing when no colour is transparent.
-DecodedImage DecodeBitmap(const uint8_t* bytes, size_t size, std::optional<uint32_t> transparentRgb);
+DecodedImage DecodeBitmap(const uint8_t* bytes, size_t size,
+                          std::optional<uint32_t> transparentRgb);
 
 // The whole file at path, or nothing when it cannot be read or is larger
 // than any bitmap the engine accepts.

@@ -59,5 +59,6 @@ void LoadImage(const char* fileName, int image) {
 
 void SetTransparentColor(int red, int green, int blue) {
     engine.transparentSet = true;
-    engine.transparentRgb = uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF);
+    engine.transparentRgb =
+        uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 | uint32_t(blue & 0xFF);
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool InRange(int sprite) { return sprite >= 1 && sprite <= SpriteLimit; }
+bool InRange(int sprite) {
+    return sprite >= 1 && sprite <= SpriteLimit;
+}
 
 // One 64-bit key sorts by all three: priority in the high half (its sign bit
 // flipped so negatives come first), then the image number (below 1024) and
@@ -101,4 +103,6 @@ void SetSpritePriority(int sprite, int priority) {
     }
 }
 
-int CheckSpriteExists(int sprite) { return InRange(sprite) && engine.sprites[sprite].exists ? 1 : 0; }
+int CheckSpriteExists(int sprite) {
+    return InRange(sprite) && engine.sprites[sprite].exists ? 1 : 0;
+}

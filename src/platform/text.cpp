@@ -97,11 +97,15 @@ void DrawTextAt(int x, int y, const std::string& text) {
     engine.building.texts.push_back({x, y, text, engine.ink});
 }
 
-std::string IntegerToString(int value) { return std::to_string(value); }
+std::string IntegerToString(int value) {
+    return std::to_string(value);
+}
 
 // The background colour would fill behind opaque text, which this program
 // never asks for.
-void SetInkColors(uint32_t foreground, uint32_t /*background*/) { engine.ink = foreground; }
+void SetInkColors(uint32_t foreground, uint32_t /*background*/) {
+    engine.ink = foreground;
+}
 
 uint32_t MakeColor(int red, int green, int blue) {
     return 0xFF000000u | uint32_t(red & 0xFF) << 16 | uint32_t(green & 0xFF) << 8 |

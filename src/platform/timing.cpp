@@ -20,7 +20,9 @@ void WaitMilliseconds(int milliseconds) {
     }
 }
 
-void SeedRandomGenerator(uint32_t seed) { std::srand(seed); }
+void SeedRandomGenerator(uint32_t seed) {
+    std::srand(seed);
+}
 
 int GetRandomNumber(int n) {
     if (n <= 0) {
@@ -32,4 +34,6 @@ int GetRandomNumber(int n) {
     return std::rand() % (n + 1);
 }
 
-float GetAbsoluteValue(float value) { return std::fabs(value); }
+float GetAbsoluteValue(float value) {
+    return std::fabs(value);
+}

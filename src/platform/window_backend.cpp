@@ -17,16 +17,18 @@ constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 480;
 
 uint64_t NowMicros() {
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(
-                        Clock::now().time_since_epoch())
-                        .count());
+    return uint64_t(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+            .count());
 }
 
 void SleepUntilMicros(uint64_t when) {
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(when)));
 }
 
-std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string SdlError(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
 
 bool Open(std::string& error) {
     // Ctrl+C and kill end the process as usual instead of queueing a close
@@ -144,7 +146,9 @@ void Wait(int milliseconds) {
     }
 }
 
-int ReadMouseButtons() { return EngineButtonMask(SDL_GetGlobalMouseState(nullptr, nullptr)); }
+int ReadMouseButtons() {
+    return EngineButtonMask(SDL_GetGlobalMouseState(nullptr, nullptr));
+}
 
 // SDL_PumpEvents brings the keyboard state up to date; the events it queues
 // wait there for the next message pump.
