@@ -77,22 +77,30 @@ void CellSizeChangeTest() {
     }
 }
 
+// The background and the geometry follow the chosen size; the Small button
+// is handled before the Big one.
+struct CellSizeChoice {
+    int32_t mode;
+    int sprite;
+    Rect rect;
+    int background;
+    GridGeometry geometry;
+};
+constexpr CellSizeChoice CellSizeChoices[] = {
+    {CellSizeSmall, SpriteSmallButton, SmallButtonRect, ImageMapSmall, SmallGeometry},
+    {CellSizeBig, SpriteBigButton, BigButtonRect, ImageMapBig, BigGeometry},
+};
+
 void PlaceCellSizeBlock(GridFrame& frame) {
-    if (cellSizeMode == CellSizeSmall) {
-        PlaceSprite(SpriteBackground, 0, 0, ImageMapSmall);
-        frame.geometry = SmallGeometry;
-        PlaceSprite(SpriteSmallButton, SmallButtonRect.left, SmallButtonRect.top, ImageChoiceOn);
-        CellSizeChangeTest();
-    } else {
-        PlaceSprite(SpriteSmallButton, SmallButtonRect.left, SmallButtonRect.top, ImageChoiceOff);
-    }
-    if (cellSizeMode == CellSizeBig) {
-        PlaceSprite(SpriteBackground, 0, 0, ImageMapBig);
-        frame.geometry = BigGeometry;
-        PlaceSprite(SpriteBigButton, BigButtonRect.left, BigButtonRect.top, ImageChoiceOn);
-        CellSizeChangeTest();
-    } else {
-        PlaceSprite(SpriteBigButton, BigButtonRect.left, BigButtonRect.top, ImageChoiceOff);
+    for (const CellSizeChoice& choice : CellSizeChoices) {
+        if (cellSizeMode == choice.mode) {
+            PlaceSprite(SpriteBackground, 0, 0, choice.background);
+            frame.geometry = choice.geometry;
+            PlaceSprite(choice.sprite, choice.rect.left, choice.rect.top, ImageChoiceOn);
+            CellSizeChangeTest();
+        } else {
+            PlaceSprite(choice.sprite, choice.rect.left, choice.rect.top, ImageChoiceOff);
+        }
     }
 }
 

@@ -9,50 +9,42 @@
 namespace {
 
 constexpr int SpriteTitleBackground = 1;
-constexpr int SpriteShowButton = 2;
-constexpr int SpriteExitButton = 4;
-
 constexpr int ImageTitleBackground = 1;
-constexpr int ImageShowOutside = 2;
-constexpr int ImageShowInside = 3;
-constexpr int ImageExitOutside = 4;
-constexpr int ImageExitInside = 5;
 
-constexpr Rect ShowButtonRect{553, 706, 273, 326};
-constexpr Rect ExitButtonRect{553, 706, 356, 409};
+struct TitleButton {
+    int sprite;
+    Rect rect;
+    int imageOutside, imageInside;
+    int32_t next; // the screen state a click leads to
+};
+constexpr TitleButton TitleButtons[] = {
+    {2, {553, 706, 273, 326}, 2, 3, StateGrid}, // Show
+    {4, {553, 706, 356, 409}, 4, 5, StateExit}, // Exit
+};
 
 } // namespace
 
 int32_t TitleMenu() {
     PlaceSprite(SpriteTitleBackground, 0, 0, ImageTitleBackground);
-
-    if (MouseInRect(ShowButtonRect) == 1) {
-        PlaceSprite(SpriteShowButton, ShowButtonRect.left, ShowButtonRect.top, ImageShowInside);
-        if (GetMouseButtons() == MouseLeft) {
-            WaitForRelease();
-            DeleteTitleSprites();
-            return StateGrid;
+    // A hover does not skip the next button's test; only a click returns.
+    for (const TitleButton& button : TitleButtons) {
+        if (MouseInRect(button.rect) == 1) {
+            PlaceSprite(button.sprite, button.rect.left, button.rect.top, button.imageInside);
+            if (GetMouseButtons() == MouseLeft) {
+                WaitForRelease();
+                DeleteTitleSprites();
+                return button.next;
+            }
+        } else {
+            PlaceSprite(button.sprite, button.rect.left, button.rect.top, button.imageOutside);
         }
-    } else {
-        PlaceSprite(SpriteShowButton, ShowButtonRect.left, ShowButtonRect.top, ImageShowOutside);
     }
-
-    if (MouseInRect(ExitButtonRect) == 1) {
-        PlaceSprite(SpriteExitButton, ExitButtonRect.left, ExitButtonRect.top, ImageExitInside);
-        if (GetMouseButtons() == MouseLeft) {
-            WaitForRelease();
-            DeleteTitleSprites();
-            return StateExit;
-        }
-    } else {
-        PlaceSprite(SpriteExitButton, ExitButtonRect.left, ExitButtonRect.top, ImageExitOutside);
-    }
-
     return StateTitle;
 }
 
 void DeleteTitleSprites() {
     DeleteSprite(SpriteTitleBackground);
-    DeleteSprite(SpriteShowButton);
-    DeleteSprite(SpriteExitButton);
+    for (const TitleButton& button : TitleButtons) {
+        DeleteSprite(button.sprite);
+    }
 }
