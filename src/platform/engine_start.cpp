@@ -85,20 +85,20 @@ void SetDisplayMode(int width, int height, int depth) {
         return;
     }
     engine.backend->setDisplayMode(width, height);
-    engine.redrawNeeded = true;
+    RedrawSoon();
 }
 
 void SetFullScreen() {
     if (engine.started) {
         engine.backend->setFullScreen();
-        engine.redrawNeeded = true;
+        RedrawSoon();
     }
 }
 
 void MaximizeWindow() {
     if (engine.started) {
         engine.backend->maximizeWindow();
-        engine.redrawNeeded = true;
+        RedrawSoon();
     }
 }
 

@@ -102,7 +102,10 @@ struct EngineState {
     // Window messages and the pointer.
     bool closed = false;
     int mouseX = 0, mouseY = 0;
-    bool redrawNeeded = false; // the screen lost the last frame
+    // Presents still to be composed afresh because the screen lost the
+    // frame or the window changed shape. SDL's window surface settles only
+    // a few presents after a resize, so one redraw is not always enough.
+    int redrawPresents = 0;
 
     // Sprites. order lists the existing sprites in layering order; it is
     // rebuilt only when a sprite is created, deleted, re-imaged or
@@ -145,7 +148,8 @@ void TrimTextCache();
 // Frames (frame.cpp).
 void ComposeFrame(const FrameContent& frame);
 void BeginFrame();
-int PaceRate(); // presents a second
+int PaceRate();    // presents a second
+void RedrawSoon(); // the screen needs the frame drawn again
 
 // Headless harness (headless_backend.cpp): a session waits for StartEngine.
 bool HeadlessSessionArmed();

@@ -46,6 +46,11 @@ void BeginFrame() {
     engine.building.texts.clear();
 }
 
+void RedrawSoon() {
+    constexpr int RedrawPresents = 10;
+    engine.redrawPresents = RedrawPresents;
+}
+
 int PaceRate() {
     // The display's retrace comes 60 times a second; a lower limit holds
     // the presents to that rate.
@@ -57,10 +62,10 @@ void RefreshScreen() {
         return;
     }
     engine.building.textsOverSprites = engine.spritesFirst;
-    const bool changed =
-        engine.redrawNeeded || !engine.presentedAny || engine.building != engine.lastPresented;
+    const bool changed = engine.redrawPresents > 0 || !engine.presentedAny ||
+                         engine.building != engine.lastPresented;
     engine.backend->present(engine.building, changed);
-    engine.redrawNeeded = false;
+    engine.redrawPresents = std::max(engine.redrawPresents - 1, 0);
     engine.presentedAny = true;
     std::swap(engine.lastPresented, engine.building);
     BeginFrame();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -30,6 +31,27 @@ std::string SdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// A GL driver that rasterises on the CPU (Mesa's llvmpipe, as under Xvfb)
+// costs more than SDL's own software renderer for the same frames.
+bool RendersOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view device(reinterpret_cast<const char*>(name));
+    return device.find("llvmpipe") != std::string_view::npos ||
+           device.find("softpipe") != std::string_view::npos ||
+           device.find("swrast") != std::string_view::npos;
+}
+
 bool Open(std::string& error) {
     // Ctrl+C and kill end the process as usual instead of queueing a close
     // request that a busy wait would never look at.
@@ -46,8 +68,11 @@ bool Open(std::string& error) {
         return false;
     }
     engine.renderer.reset(SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!engine.renderer) {
-        engine.renderer.reset(SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!engine.renderer || (!driverChosen && RendersOnTheCpu(engine.renderer.get()))) {
+        engine.renderer.reset();
+        engine.renderer.reset(SDL_CreateRenderer(
+            engine.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     }
     if (!engine.renderer) {
         error = SdlError("cannot create a renderer");
@@ -61,13 +86,20 @@ bool Open(std::string& error) {
 
 void Close() {}
 
-// Holds the presents to the pace when the renderer did not wait for the
-// retrace, and always for frames that needed no drawing.
+// Holds the presents to the pace: by the clock where the renderer did not
+// wait for the retrace, and always for frames that needed no drawing. A
+// present that did wait is still held to three quarters of a frame, against
+// drivers that only say they wait.
 void KeepPace(bool waitedForRetrace) {
     const int rate = PaceRate();
     const uint64_t interval = 1000000u / uint64_t(rate);
-    const uint64_t now = NowMicros();
+    uint64_t now = NowMicros();
     if (waitedForRetrace && rate == 60) {
+        const uint64_t earliest = engine.nextPaceMicros - interval / 4;
+        if (now < earliest) {
+            SleepUntilMicros(earliest);
+            now = earliest;
+        }
         engine.nextPaceMicros = now + interval;
         return;
     }
@@ -102,7 +134,7 @@ void HandleMessage(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            engine.redrawNeeded = true;
+            RedrawSoon();
             break;
         default:
             break;
