@@ -165,7 +165,9 @@ TEST(PictureFiles, EveryFileTheProgramLoadsIsThereAtItsSize) {
     for (const PictureFile& file : Files) {
         SCOPED_TRACE(file.path);
         const Picture& picture = Load(file.path);
-        ASSERT_TRUE(picture.surface) << SDL_GetError();
+        ASSERT_TRUE(picture.surface) << "cannot read it from the working directory (the "
+                                        "pictures lie in build/bin/Images): "
+                                     << SDL_GetError();
         EXPECT_EQ(picture.width(), file.width);
         EXPECT_EQ(picture.height(), file.height);
     }

@@ -93,7 +93,7 @@ Canvas MakeStepButton(bool on) {
     DrawTextMiddle(tile, StyleHint, "key 1: next step", TileCaptionLeft, tile.height / 2 + 10);
 
     // The switch itself: knob left when off, right on an accent track when on.
-    const float trackLeft = PanelWidth - 52.0f;
+    const float trackLeft = PanelWidth - 47.0f;
     const float trackWidth = 36.0f;
     const float trackHeight = 20.0f;
     FillRoundedRect(tile, trackLeft, mid - trackHeight / 2, trackWidth, trackHeight,
