@@ -24,7 +24,11 @@ void DisableEscapeQuit();
 bool CheckRunning();
 void RefreshScreen();
 
-// Images, each kept under its number until the program ends.
+// Images, each kept under its number until the program ends. A load that
+// fails (missing, unreadable or damaged file) leaves the number empty; a
+// sprite cannot be made with an empty number and shows nothing while its
+// number is empty. The transparent colour, none until set, applies to the
+// images loaded after it.
 void LoadImage(const char* fileName, int image);
 void SetTransparentColor(int red, int green, int blue);
 

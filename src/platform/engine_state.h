@@ -94,7 +94,6 @@ struct EngineState {
     bool fullScreen = false;
 
     // Settings.
-    bool manualRefresh = false;
     int frameRateLimit = 60;
     bool escapeQuits = true;
     bool spritesFirst = false;

@@ -14,6 +14,25 @@
 // When the script has run out, the next present, wait or device read throws
 // ScriptEnded, which RunHeadless catches: a test scripts what the user does
 // and then looks at what was shown.
+//
+// How a script is used up:
+// - The segment in force holds until its length is used: a Frames segment by
+//   presents (RefreshScreen), a Reads segment by device reads (each call of
+//   GetMouseButtons, GetScanCode or TestEscapeKey is one). Presents do not use
+//   up a Reads segment, nor reads a Frames one. Zero-length segments are
+//   skipped.
+// - The pointer starts where the first segment puts it and then moves at
+//   message pumps only (after each present, and at each WaitMilliseconds), to
+//   the segment in force at that pump. Buttons and keys are those of the
+//   segment in force at each device read.
+// - A Close is delivered at the first message pump of its segment; so is
+//   Escape held, until DisableEscapeQuit. From then on CheckRunning is false,
+//   pumps do nothing and waits return at once (still recorded).
+//
+// Time: the clock starts at options.startTime; a present moves it by one
+// display period (1000/60 ms, kept exact; 1000/rate under a lower
+// SetFrameRateLimit) and a wait by exactly its length. Frame::time is the
+// clock when the frame reached the display, after its period.
 #pragma once
 
 #include <cstdint>
@@ -94,13 +113,15 @@ class Script {
 struct ScriptEnded {};
 
 struct HeadlessOptions {
-    bool drawFrames = true;       // compose pixels at every present
-    size_t keepFrames = SIZE_MAX; // older frame records are dropped
+    bool drawFrames = true;       // compose pixels at every present (Pixels works either way)
+    size_t keepFrames = SIZE_MAX; // older frame records are dropped; 0 keeps none
     bool failStart = false;       // StartEngine reports failure
     uint32_t startTime = 1000;    // virtual clock at StartEngine
 };
 
-// Arms the headless engine for the next StartEngine; stops it on destruction.
+// Arms the headless engine for the next StartEngine; stops it on destruction,
+// so the next session starts with new sprite and image tables, default
+// settings and a fresh clock. One session at a time.
 class HeadlessSession {
   public:
     explicit HeadlessSession(Script script, HeadlessOptions options = {});
@@ -115,7 +136,8 @@ class HeadlessSession {
     uint32_t Now() const;
 
     // The pixels (0xAARRGGBB, row by row) of the last presented frame, and
-    // of any recorded frame drawn again from its record.
+    // of any recorded frame drawn again from its record with the images as
+    // they are now. Before the first present they throw std::logic_error.
     std::vector<uint32_t> Pixels() const;
     std::vector<uint32_t> Pixels(const Frame& frame) const;
     uint32_t PixelAt(int x, int y) const; // of the last presented frame
