@@ -102,9 +102,9 @@ void MaximizeWindow() {
     }
 }
 
-void SetManualRefresh() {
-    engine.manualRefresh = true;
-}
+// Nothing but RefreshScreen ever draws or presents here, and pumping never
+// sleeps: the engine always refreshes by hand.
+void SetManualRefresh() {}
 
 void SetFrameRateLimit(int rate) {
     engine.frameRateLimit = rate > 0 ? rate : 0;
