@@ -48,6 +48,14 @@ bool PictureShown(const Picture& shot, int image, int x, int y) {
     return DifferentPixels(shot, x, y, ProgramPicture(image)) == 0;
 }
 
+bool ChoiceShown(const Picture& shot, const ButtonRect& button, bool chosen) {
+    // The digit's top lies 8 pixels below the button's.
+    constexpr int RowsAboveDigit = 7;
+    const Picture& picture = ProgramPicture(chosen ? Image::ChoiceDown : Image::ChoiceUp);
+    return DifferentPixels(shot, button.left, button.top,
+                           Crop(picture, {0, 0, picture.width, RowsAboveDigit})) == 0;
+}
+
 void WindowTest::SetUp() {
     const std::string output = WINDOW_TEST_OUTPUT_DIRECTORY;
     std::filesystem::create_directories(output);
@@ -118,8 +126,12 @@ void WindowTest::PlaceFinish(CellSize size, Cell cell) {
 
 void WindowTest::SwitchToBigCells() {
     ClickButton(BigButton);
-    ASSERT_TRUE(WaitForCells(CellMap::Filled(CellSize::Big, Look::Empty)));
-    ASSERT_TRUE(GridScreenShown(session.LastShot(), CellSize::Big));
+    ASSERT_TRUE(WaitForCells(CellMap::Filled(CellSize::Big, Look::Empty)))
+        << "Big did not give an empty grid of big cells";
+    const Picture& shot = session.LastShot();
+    ASSERT_TRUE(GridScreenShown(shot, CellSize::Big)) << "no big-cell background";
+    EXPECT_TRUE(ChoiceShown(shot, BigButton, true) && ChoiceShown(shot, SmallButton, false))
+        << "the size buttons do not show Big as chosen";
 }
 
 CellMap WindowTest::ShownCells(CellSize size, bool gridLines) {

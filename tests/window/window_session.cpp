@@ -69,6 +69,11 @@ void WindowSession::Click(int x, int y) {
          "1", "sleep", HoldSeconds, "mouseup", "1", "sleep", SettleSeconds});
 }
 
+void WindowSession::RightClick(int x, int y) {
+    Xdo({"mousemove", std::to_string(x), std::to_string(y), "sleep", SettleSeconds, "mousedown",
+         "3", "sleep", HoldSeconds, "mouseup", "3", "sleep", SettleSeconds});
+}
+
 void WindowSession::PressLeft() {
     Xdo({"mousedown", "1", "sleep", HoldSeconds});
 }

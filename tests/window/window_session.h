@@ -27,6 +27,8 @@ class WindowSession {
     void MoveTo(int x, int y);
     // A left click at (x, y): the button held for some frames.
     void Click(int x, int y);
+    // The same with the right button.
+    void RightClick(int x, int y);
     void PressLeft();
     void ReleaseLeft();
     // A key pressed and released again; xdotool key names ("1", "Return").
