@@ -127,7 +127,34 @@ std::string Describe(const CellMap& map) {
     return text.str();
 }
 
-std::string Differences(const CellMap& expected, const CellMap& shown) {
+bool LooksAlike(CellSize size, bool gridLines, int column, int row, char a, char b) {
+    if (a == b) {
+        return true;
+    }
+    if (a == Look::Unknown || b == Look::Unknown) {
+        return false;
+    }
+    const Picture& first = LookPicture(size, gridLines, column, row, a);
+    const Picture& second = LookPicture(size, gridLines, column, row, b);
+    return DifferentPixels(first, 0, 0, second) == 0;
+}
+
+bool Matches(const CellMap& expected, const CellMap& shown, bool gridLines) {
+    if (expected.size != shown.size || expected.looks.size() != shown.looks.size()) {
+        return false;
+    }
+    for (int row = 1; row <= expected.rows; ++row) {
+        for (int column = 1; column <= expected.columns; ++column) {
+            if (!LooksAlike(expected.size, gridLines, column, row, expected.At(column, row),
+                            shown.At(column, row))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string Differences(const CellMap& expected, const CellMap& shown, bool gridLines) {
     if (expected.columns != shown.columns || expected.rows != shown.rows) {
         return "the maps are of different sizes";
     }
@@ -135,7 +162,8 @@ std::string Differences(const CellMap& expected, const CellMap& shown) {
     int listed = 0, total = 0;
     for (int row = 1; row <= expected.rows; ++row) {
         for (int column = 1; column <= expected.columns; ++column) {
-            if (expected.At(column, row) != shown.At(column, row)) {
+            if (!LooksAlike(expected.size, gridLines, column, row, expected.At(column, row),
+                            shown.At(column, row))) {
                 if (listed++ < 30) {
                     text << "(" << column << ", " << row << ") expected '"
                          << expected.At(column, row) << "', shown '" << shown.At(column, row)
@@ -190,7 +218,8 @@ TextPixels CompareCellPart(const Picture& shot, CellSize size, bool gridLines, i
                 continue;
             }
             ++pixels.differing;
-            pixels.darker += Brightness(shown) + 30 < Brightness(want);
+            // Text edges blend the black ink with the picture under them.
+            pixels.darker += Brightness(shown) < Brightness(want);
             pixels.nearBlack += Brightness(shown) < 70;
         }
     }

@@ -39,10 +39,16 @@ struct CellMap {
     size_t Index(int column, int row) const { return size_t((row - 1) * columns + column - 1); }
 };
 
+// The program draws no picture in an empty cell while a search runs; where
+// the background shows the same as an empty cell, the two looks are one.
+bool LooksAlike(CellSize size, bool gridLines, int column, int row, char a, char b);
+// Whether the screen's map shows what is expected, with that allowance.
+bool Matches(const CellMap& expected, const CellMap& shown, bool gridLines);
+
 // The map as text, one line per row, for failure messages.
 std::string Describe(const CellMap& map);
 // The cells in which two maps differ, "(c, r) expected X, shown Y".
-std::string Differences(const CellMap& expected, const CellMap& shown);
+std::string Differences(const CellMap& expected, const CellMap& shown, bool gridLines = true);
 // Prints the difference when a map check fails.
 void PrintTo(const CellMap& map, std::ostream* out);
 

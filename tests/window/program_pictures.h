@@ -26,12 +26,16 @@ constexpr int MapSmall = 8;
 constexpr int MapBig = 9;
 constexpr int GridSmall = 10;
 constexpr int GridBig = 11;
+constexpr int StepByStepOff = 12;
+constexpr int StepByStepOn = 13;
 constexpr int ChoiceUp = 14;
 constexpr int ChoiceDown = 15;
 constexpr int InfoPanel = 34;
 constexpr int AlertStart = 53;
 constexpr int AlertFinish = 54;
 constexpr int AlertNoPath = 55;
+constexpr int DetailedOff = 56;
+constexpr int DetailedOn = 57;
 // Cell pictures: cell size (1 small, 2 big) x 10 + one of these.
 constexpr int EmptyCell = 25;
 constexpr int WallCell = 26;

@@ -53,7 +53,7 @@ TEST_P(SearchWindowTest, WorkedExampleDrawsItsPath) {
     std::cout << "search and path drawing seen in " << SecondsSince(start) << " s\n";
 
     const CellMap settled = SettledCells(size);
-    EXPECT_EQ(settled, expected) << Differences(expected, settled);
+    EXPECT_TRUE(Matches(expected, settled, true)) << Differences(expected, settled);
 }
 
 const SearchCase SearchCases[] = {

@@ -144,7 +144,7 @@ testing::AssertionResult WindowTest::WaitForCells(const CellMap& expected, bool 
     const bool matched = session.WaitForScreen(
         [&](const Picture& shot) {
             shown = ReadCells(shot, expected.size, gridLines);
-            return shown == expected;
+            return Matches(expected, shown, gridLines);
         },
         timeout);
     if (matched) {
@@ -152,7 +152,7 @@ testing::AssertionResult WindowTest::WaitForCells(const CellMap& expected, bool 
     }
     return testing::AssertionFailure() << "the cells did not come to show what was expected within "
                                        << timeout.count() << " ms\n"
-                                       << Differences(expected, shown) << "expected:\n"
+                                       << Differences(expected, shown, gridLines) << "expected:\n"
                                        << Describe(expected) << "shown:\n"
                                        << Describe(shown);
 }
