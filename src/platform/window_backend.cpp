@@ -178,11 +178,15 @@ void Wait(int milliseconds) {
     }
 }
 
+// SDL keeps the global button state from one pointer query to the next and
+// queries again only when a pumped input event says it changed; without the
+// pump a busy release wait would see the button held for ever.
 int ReadMouseButtons() {
+    SDL_PumpEvents();
     return EngineButtonMask(SDL_GetGlobalMouseState(nullptr, nullptr));
 }
 
-// SDL_PumpEvents brings the keyboard state up to date; the events it queues
+// SDL_PumpEvents brings the device state up to date; the events it queues
 // wait there for the next message pump.
 int ReadScanCode() {
     SDL_PumpEvents();
