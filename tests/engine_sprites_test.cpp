@@ -3,6 +3,7 @@
 #include "engine_fixtures.h"
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -175,6 +176,70 @@ TEST_F(SpriteTable, ASpriteTakesTheSizeOfItsImage) {
     EXPECT_EQ(session->PixelAt(150, 200), OpaqueBlack);
     EXPECT_EQ(session->PixelAt(100, 210), OpaqueBlack);
     EXPECT_EQ(session->PixelAt(99, 200), OpaqueBlack);
+}
+
+TEST_F(SpriteTable, AMixOfOperationsKeepsTheTableAndTheFrameInStep) {
+    // A model of the table, checked against the engine after every batch.
+    struct Model {
+        bool exists = false;
+        int x = 0, y = 0, image = 0, priority = 0;
+    };
+    std::vector<Model> model(SpriteLimit + 1);
+    SeedRandomGenerator(7);
+    for (int batch = 0; batch < 20; ++batch) {
+        for (int op = 0; op < 500; ++op) {
+            const int sprite = 1 + GetRandomNumber(299);
+            Model& m = model[size_t(sprite)];
+            switch (GetRandomNumber(3)) {
+            case 0:
+            case 1: {
+                const int image = GetRandomNumber(7); // 0, 6 and 7 hold no picture
+                const int x = GetRandomNumber(1000), y = GetRandomNumber(700);
+                PlaceSprite(sprite, x, y, image);
+                if (m.exists || (image >= 1 && image <= 5)) {
+                    m.priority = m.exists ? m.priority : 0;
+                    m = {true, x, y, image, m.priority};
+                }
+                break;
+            }
+            case 2:
+                DeleteSprite(sprite);
+                m = {};
+                break;
+            default: {
+                const int priority = GetRandomNumber(6) - 3;
+                SetSpritePriority(sprite, priority);
+                m.priority = m.exists ? priority : m.priority;
+                break;
+            }
+            }
+        }
+        int count = 0;
+        for (int sprite = 1; sprite <= SpriteLimit; ++sprite) {
+            const Model& m = model[size_t(sprite)];
+            ASSERT_EQ(CheckSpriteExists(sprite) != 0, m.exists) << sprite;
+            count += m.exists ? 1 : 0;
+            if (m.exists) {
+                const DrawnSprite now = *session->SpriteNow(sprite);
+                ASSERT_EQ(now.x, m.x);
+                ASSERT_EQ(now.image, m.image);
+                ASSERT_EQ(now.priority, m.priority);
+            }
+        }
+        ASSERT_EQ(session->SpriteCount(), count);
+        const Frame& frame = ShowTable();
+        int drawable = 0;
+        for (const Model& m : model) {
+            drawable += m.exists && m.image >= 1 && m.image <= 5 ? 1 : 0;
+        }
+        ASSERT_EQ(int(frame.sprites.size()), drawable);
+        for (size_t i = 1; i < frame.sprites.size(); ++i) {
+            const DrawnSprite& a = frame.sprites[i - 1];
+            const DrawnSprite& b = frame.sprites[i];
+            ASSERT_LT(std::tie(a.priority, a.image, a.sprite),
+                      std::tie(b.priority, b.image, b.sprite));
+        }
+    }
 }
 
 } // namespace
