@@ -60,6 +60,14 @@ bool Open(std::string& error) {
         error = SdlError("cannot start SDL video");
         return false;
     }
+    // With no display SDL falls back to a driver that shows nothing; a window
+    // nobody can see is a failure, unless that driver was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") &&
+        SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        error = "no display to open a window on (is DISPLAY set?)";
+        return false;
+    }
     engine.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          WindowWidth, WindowHeight,
                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
