@@ -41,6 +41,7 @@ class WindowTest : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+  public:
     // Clicks the title's Show button and waits for the grid screen.
     void OpenGrid();
     void ClickButton(const ButtonRect& button);
@@ -53,6 +54,7 @@ class WindowTest : public testing::Test {
     // Clicks Big and waits for the big grid, all cells empty.
     void SwitchToBigCells();
 
+  protected:
     // What the cells show now.
     CellMap ShownCells(CellSize size, bool gridLines = true);
     // Waits until the cells show the expected map.

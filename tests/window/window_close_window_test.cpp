@@ -1,0 +1,248 @@
+// Closing the window as a window manager's close button does, in every
+// state of the program. A close takes effect when control is back in the
+// main loop: at once on the title and the grid screen; a running search or
+// path drawing first finishes, without its delays; a step-by-step search,
+// an alert and the information panel still wait for their key.
+#include "window_fixture.h"
+
+#include <functional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long the program may take to end once nothing holds it.
+constexpr Milliseconds PromptEnd = 3000ms;
+
+class WindowCloseTest : public WindowTest {
+  protected:
+    // Closes the window and returns the program's end with the seconds it
+    // took, failing the test unless it ended with code 0 within timeout.
+    double CloseAndAwaitEnd(Milliseconds timeout) {
+        const auto closed = Clock::now();
+        EXPECT_TRUE(session.RequestClose());
+        const std::optional<ProcessEnd> end = WaitForExit(timeout);
+        const double seconds = SecondsSince(closed);
+        EXPECT_TRUE(end.has_value())
+            << "the program still runs " << seconds << " s after the close";
+        if (end) {
+            EXPECT_TRUE(end->exited && end->code == 0) << end->Describe();
+        }
+        return seconds;
+    }
+};
+
+// States that end at once.
+struct PlainCase {
+    const char* name;
+    bool onGridScreen;
+};
+
+void PrintTo(const PlainCase& state, std::ostream* out) {
+    *out << state.name;
+}
+
+class CloseAtOnceTest : public WindowCloseTest, public testing::WithParamInterface<PlainCase> {};
+
+TEST_P(CloseAtOnceTest, EndsWithCodeZero) {
+    if (GetParam().onGridScreen) {
+        ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    }
+    const double seconds = CloseAndAwaitEnd(PromptEnd);
+    std::cout << GetParam().name << ": ended " << seconds << " s after the close\n";
+}
+
+const PlainCase PlainCases[] = {
+    {"TitleScreen", false},
+    {"GridScreen", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowClose, CloseAtOnceTest, testing::ValuesIn(PlainCases),
+                         [](const testing::TestParamInfo<PlainCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A run under way: a long search over the big cells' serpentine from (1, 1)
+// to (1, 5). Every way there passes the gaps at (20, 2) and (1, 4): at least
+// 39 steps, so at least 39 expansions and 38 path cells, each with its delay.
+constexpr int LeastExpansions = 39;
+constexpr int LeastPathCells = 38;
+
+struct RunCase {
+    const char* name;
+    int searchSpeed; // 1 to 4
+    int pathSpeed;
+    bool closeDuringPath; // else during the search
+};
+
+void PrintTo(const RunCase& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class CloseDuringRunTest : public WindowCloseTest, public testing::WithParamInterface<RunCase> {};
+
+// Cells of the run seen so far: expanded ones, or path cells while drawing.
+int Progress(const CellMap& map, bool path) {
+    return path ? map.Count(Look::Road) : map.Count(Look::Closed) + map.Count(Look::Current) + 1;
+}
+
+TEST_P(CloseDuringRunTest, FinishesWithoutItsDelays) {
+    const RunCase& run = GetParam();
+    const CellSize big = CellSize::Big;
+    ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    ASSERT_NO_FATAL_FAILURE(SwitchToBigCells());
+    session.TapKey("2");
+    PlaceStart(big, {1, 1});
+    PlaceFinish(big, {1, 5});
+    ClickButton(SearchSpeedButtons[run.searchSpeed - 1]);
+    ClickButton(PathSpeedButtons[run.pathSpeed - 1]);
+    const CellMap before = SettledCells(big);
+    ASSERT_EQ(before.Count(Look::Wall), 114) << Describe(before);
+
+    ClickButton(SearchButton);
+    CellMap atClose;
+    ASSERT_TRUE(session.WaitForScreen(
+        [&](const Picture& shot) {
+            atClose = ReadCells(shot, big, true);
+            return run.closeDuringPath ? atClose.Count(Look::Road) > 0
+                                       : Progress(atClose, false) >= 3;
+        },
+        20000ms))
+        << "the run did not get under way:\n"
+        << Describe(atClose);
+    const int seen = Progress(atClose, run.closeDuringPath);
+    ASSERT_EQ(atClose.Count(Look::Road) > 0, run.closeDuringPath)
+        << "closed in the wrong part of the run:\n"
+        << Describe(atClose);
+
+    // The delays still to come if the close changed nothing.
+    const int delay[] = {100, 70, 30, 5};
+    const double delaysLeft = run.closeDuringPath
+                                  ? (LeastPathCells - seen) * delay[run.pathSpeed - 1] / 1000.0
+                                  : ((LeastExpansions - seen) * delay[run.searchSpeed - 1] +
+                                     LeastPathCells * delay[run.pathSpeed - 1]) /
+                                        1000.0;
+
+    const auto closed = Clock::now();
+    ASSERT_TRUE(session.RequestClose());
+    // The window stays until the program ends: watch the run go on.
+    int mostSeen = seen;
+    std::optional<ProcessEnd> end;
+    while (!(end = session.Program().WaitForEnd(0ms)) && SecondsSince(closed) < 30) {
+        std::string error;
+        if (std::optional<Picture> shot = CaptureScreen(session.Display(), &error)) {
+            mostSeen =
+                std::max(mostSeen, Progress(ReadCells(*shot, big, true), run.closeDuringPath));
+        }
+    }
+    const double seconds = SecondsSince(closed);
+    ASSERT_TRUE(end.has_value()) << "the program still runs " << seconds << " s after the close";
+    EXPECT_TRUE(end->exited && end->code == 0) << end->Describe();
+    EXPECT_GT(mostSeen, seen) << "the run did not go on after the close";
+    EXPECT_LT(seconds, delaysLeft / 2)
+        << "the run took " << seconds << " s to end after the close, its delays alone "
+        << delaysLeft << " s";
+    std::cout << run.name << ": ended " << seconds << " s after the close; " << seen
+              << " cells seen at the close, " << mostSeen << " after it; delays left " << delaysLeft
+              << " s\n";
+}
+
+const RunCase RunCases[] = {
+    {"DuringSearchAtSpeed1", 1, 1, false},
+    {"DuringPathDrawingAtSpeed1", 4, 1, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowClose, CloseDuringRunTest, testing::ValuesIn(RunCases),
+                         [](const testing::TestParamInfo<RunCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// States that still wait for their key after the close.
+struct WaitingCase {
+    const char* name;
+    std::function<void(WindowTest&, WindowSession&)> enter;
+    const char* key;
+    int presses; // the last one ends the wait
+};
+
+void PrintTo(const WaitingCase& state, std::ostream* out) {
+    *out << state.name;
+}
+
+class CloseWhileWaitingTest : public WindowCloseTest,
+                              public testing::WithParamInterface<WaitingCase> {};
+
+TEST_P(CloseWhileWaitingTest, WaitsForItsKeyThenEnds) {
+    const WaitingCase& state = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    ASSERT_NO_FATAL_FAILURE(state.enter(*this, session));
+
+    const auto closed = Clock::now();
+    ASSERT_TRUE(session.RequestClose());
+    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(session.Program().Running()) << "the program ended without its key";
+    for (int press = 1; press < state.presses; ++press) {
+        session.TapKey(state.key);
+        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(session.Program().Running())
+            << "the program ended after " << press << " of " << state.presses << " presses";
+    }
+    const auto lastPress = Clock::now();
+    session.TapKey(state.key);
+    const std::optional<ProcessEnd> end = WaitForExit(PromptEnd);
+    ASSERT_TRUE(end.has_value()) << "the program still runs after the last key";
+    EXPECT_TRUE(end->exited && end->code == 0) << end->Describe();
+    std::cout << state.name << ": ended " << SecondsSince(lastPress) << " s after the last key, "
+              << SecondsSince(closed) << " s after the close\n";
+}
+
+// Start (3, 3) and finish (6, 3) on an empty grid: three expansions, one
+// per press of key 1, the last of which picks the finish.
+void StepByStepSearch(WindowTest& test, WindowSession& session) {
+    test.PlaceStart(CellSize::Small, {3, 3});
+    test.PlaceFinish(CellSize::Small, {6, 3});
+    session.Click(StepByStepSwitch.CentreX(), StepByStepSwitch.CentreY());
+    ASSERT_TRUE(session.WaitForScreen(
+        [](const Picture& shot) {
+            return PictureShown(shot, Image::StepByStepOn, StepByStepSwitch.left,
+                                StepByStepSwitch.top + 1);
+        },
+        ScreenTimeout));
+    test.ClickButton(SearchButton);
+    session.TapKey("1");
+    ASSERT_TRUE(session.WaitForScreen(
+        [](const Picture& shot) {
+            return ReadCells(shot, CellSize::Small, true).Count(Look::Open) == 8;
+        },
+        ScreenTimeout))
+        << "the first press did not expand the start";
+}
+
+void MissingStartAlert(WindowTest& test, WindowSession& session) {
+    test.ClickButton(SearchButton);
+    ASSERT_TRUE(session.WaitForScreen(
+        [](const Picture& shot) { return PictureShown(shot, Image::AlertStart, AlertX, AlertY); },
+        ScreenTimeout));
+}
+
+void InformationPanel(WindowTest& test, WindowSession& session) {
+    test.ClickButton(InfoButton);
+    ASSERT_TRUE(session.WaitForScreen(
+        [](const Picture& shot) {
+            return PictureShown(shot, Image::InfoPanel, InfoPanelX, InfoPanelY);
+        },
+        ScreenTimeout));
+}
+
+const WaitingCase WaitingCases[] = {
+    {"StepByStepSearch", StepByStepSearch, "1", 2},
+    {"Alert", MissingStartAlert, "Return", 1},
+    {"InformationPanel", InformationPanel, "Return", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowClose, CloseWhileWaitingTest, testing::ValuesIn(WaitingCases),
+                         [](const testing::TestParamInfo<WaitingCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
