@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,7 +45,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void ExecChild(char* const* argv, char* const* envp, const char* directory,
-                            int outputFd, int stdoutFd, int readyFd, const std::vector<int>& keep) {
+                            int outputFd, int stdoutFd, int readyFd, const std::vector<int>& keep,
+                            pid_t parent) {
+    // A test that crashes or is killed by its timeout takes its X server and
+    // its program with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) {
+        _exit(126);
+    }
     setpgid(0, 0);
     const int devNull = open("/dev/null", O_RDWR);
     const int errorFd = outputFd >= 0 ? outputFd : devNull;
@@ -131,10 +139,11 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const ChildOption
         error = std::string("pipe: ") + strerror(errno);
         return false;
     }
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
         ExecChild(argPointers.data(), envPointers.data(), options.workingDirectory.c_str(),
-                  outputFd, options.stdoutFd, ready[1], options.inheritedFds);
+                  outputFd, options.stdoutFd, ready[1], options.inheritedFds, parent);
     }
     close(ready[1]);
     if (outputFd >= 0) {
