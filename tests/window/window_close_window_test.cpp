@@ -126,19 +126,25 @@ TEST_P(CloseDuringRunTest, FinishesWithoutItsDelays) {
     const auto closed = Clock::now();
     ASSERT_TRUE(session.RequestClose());
     // The window stays until the program ends: watch the run go on.
-    int mostSeen = seen;
+    int mostSeen = seen, mostRoad = 0;
     std::optional<ProcessEnd> end;
     while (!(end = session.Program().WaitForEnd(0ms)) && SecondsSince(closed) < 30) {
         std::string error;
         if (std::optional<Picture> shot = CaptureScreen(session.Display(), &error)) {
-            mostSeen =
-                std::max(mostSeen, Progress(ReadCells(*shot, big, true), run.closeDuringPath));
+            const CellMap shown = ReadCells(*shot, big, true);
+            mostSeen = std::max(mostSeen, Progress(shown, run.closeDuringPath));
+            mostRoad = std::max(mostRoad, shown.Count(Look::Road));
         }
     }
     const double seconds = SecondsSince(closed);
     ASSERT_TRUE(end.has_value()) << "the program still runs " << seconds << " s after the close";
     EXPECT_TRUE(end->exited && end->code == 0) << end->Describe();
-    EXPECT_GT(mostSeen, seen) << "the run did not go on after the close";
+    if (run.closeDuringPath) {
+        // A frame or two may pass between the last read and the close.
+        EXPECT_GE(mostSeen, seen + 10) << "the path drawing did not go on after the close";
+    } else {
+        EXPECT_GT(mostRoad, 0) << "the search did not come to its path after the close";
+    }
     EXPECT_LT(seconds, delaysLeft / 2)
         << "the run took " << seconds << " s to end after the close, its delays alone "
         << delaysLeft << " s";
