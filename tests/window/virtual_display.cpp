@@ -45,9 +45,12 @@ bool VirtualDisplay::Start(std::string& error) {
     const int first = DisplayBase + int(getpid() % DisplaySpread);
     for (int attempt = 0; attempt < StartAttempts; ++attempt) {
         const int number = DisplayBase + (first - DisplayBase + attempt * 7) % DisplaySpread;
-        const std::string candidate = ":" + std::to_string(number);
-        if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-            std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+        // Appended rather than added to a literal: GCC 12 at -O3 warns
+        // falsely about `"literal" + std::string`.
+        const std::string digits = std::to_string(number);
+        const std::string candidate = std::string(":").append(digits);
+        if (std::filesystem::exists(std::string("/tmp/.X").append(digits).append("-lock")) ||
+            std::filesystem::exists(std::string("/tmp/.X11-unix/X").append(digits))) {
             continue;
         }
         int ready[2];
