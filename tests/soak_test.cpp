@@ -67,6 +67,9 @@ class SoakTest : public ProgramTest {
         began = std::chrono::steady_clock::now();
     }
     void TearDown() override {
+        if (IsSkipped()) {
+            return;
+        }
         const auto seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began);
         std::printf("took %.1f s\n", seconds.count());
