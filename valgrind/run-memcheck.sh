@@ -3,16 +3,20 @@
 # error or definite leak that valgrind/graphics-stack.supp does not cover.
 #   1. headless: the whole-session test (title, grid screen, a wall, start and
 #      finish, a search and its path, back to the title, Exit);
-#   2. window: the real program under Xvfb, title, Show, the grid screen,
+#   2. pictures: the bad-picture corpus through the engine and the whole
+#      program (engine_bmp_corpus_test, bad_pictures_test): SDL's decoder is
+#      built without AddressSanitizer and outside the fuzzer's view, but
+#      memcheck sees its reads of the heap;
+#   3. window: the real program under Xvfb, title, Show, the grid screen,
 #      its exit button, the title again, Escape.
 #
 #   valgrind/run-memcheck.sh [BUILD_DIR]    (default: build, as test.sh makes it)
-#   MEMCHECK_SCENARIOS="headless"           to run only the first
+#   MEMCHECK_SCENARIOS="headless window"    to run only those
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 bin="$root/${1:-build}/bin"
-scenarios=${MEMCHECK_SCENARIOS:-headless window}
+scenarios=${MEMCHECK_SCENARIOS:-headless pictures window}
 logs=$(mktemp -d /tmp/memcheck-XXXXXX)
 started=() # processes of ours to end when the script does
 cleanup() {
@@ -43,6 +47,17 @@ run_headless() {
     report headless "$log" "$status"
 }
 
+run_pictures() {
+    local status=0
+    (cd "$bin" && "${memcheck[@]}" --log-file="$logs/corpus.log" ./engine_bmp_corpus_test \
+        > "$logs/corpus.out") || status=$?
+    report corpus "$logs/corpus.log" "$status"
+    # Not the memory test: it reads the resident size, which memcheck inflates.
+    (cd "$bin" && "${memcheck[@]}" --log-file="$logs/bad.log" ./bad_pictures_test \
+        --gtest_filter='BadPicturesTest.*' > "$logs/bad.out") || status=$?
+    report "bad pictures" "$logs/bad.log" "$status"
+}
+
 # The colour of one screen pixel as six hex digits.
 pixel() { # x y
     import -display "$display" -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null |
@@ -59,9 +74,13 @@ wait_for() { # seconds test-words...
             echo "$value"
             return 0
         fi
+        if ! kill -0 "$program" 2> /dev/null; then
+            break
+        fi
         sleep 0.25
     done
-    echo "memcheck: the screen never changed as expected (pixel $value)" >&2
+    echo "memcheck: the screen never changed as expected (pixel $value); the logs follow" >&2
+    cat "$logs/window.out" "$logs/window.log" >&2
     return 1
 }
 not_black() { [ -n "$1" ] && [ "$1" != "000000" ]; }
