@@ -82,7 +82,7 @@ TEST_F(ShellTest, TheRandomGeneratorIsSeededFromTheTimerEveryPass) {
         options.startTime = startTime;
         RunGridScreen(Script().Frames(2).Keys({ScanKey4}).Frames(1).Keys({}).Frames(1), options);
         int walls = 0;
-        long long fingerprint = 0;
+        uint64_t fingerprint = 0;
         for (int c = 1; c <= 50; ++c) {
             for (int r = 1; r <= 30; ++r) {
                 if (cellGrid[c][r] == CellWall) {
