@@ -75,10 +75,19 @@ bool Open(std::string& error) {
         error = SdlError("cannot open a window");
         return false;
     }
-    engine.renderer.reset(SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    // Where OpenGL could only rasterise on the CPU, SDL's software renderer
+    // draws the same frames for less, and asking for OpenGL first would load
+    // a whole GL driver (some 60 MB) for nothing.
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (driverChosen || DirectRenderingOffered(engine.window.get())) {
+        engine.renderer.reset(
+            SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    }
     if (!engine.renderer || (!driverChosen && RendersOnTheCpu(engine.renderer.get()))) {
         engine.renderer.reset();
+        // The window's own surface is then a plain X image, not a texture
+        // of yet another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         engine.renderer.reset(SDL_CreateRenderer(
             engine.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     }

@@ -1,6 +1,8 @@
-// The EWMH check: a running window manager names, on the root window, a
-// child window of its own that names itself back. Kept apart because the X
-// headers bring macros the rest of the engine should not see.
+// Two questions only the X server can answer: whether a window manager runs
+// (the EWMH check: it names, on the root window, a child window of its own
+// that names itself back) and whether OpenGL can reach a graphics card.
+// Kept apart because the X headers bring macros the rest of the engine
+// should not see.
 #include "platform/window_manager.h"
 
 #include <SDL_syswm.h>
@@ -58,4 +60,16 @@ bool WindowManagerRuns(SDL_Window* window) {
     XSync(display, False);
     XSetErrorHandler(previous);
     return !ignoredError && self == child;
+}
+
+bool DirectRenderingOffered(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return true;
+    }
+    Display* display = info.info.x11.display;
+    int opcode = 0, event = 0, error = 0;
+    return XQueryExtension(display, "DRI3", &opcode, &event, &error) ||
+           XQueryExtension(display, "DRI2", &opcode, &event, &error);
 }
