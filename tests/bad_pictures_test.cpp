@@ -287,11 +287,9 @@ TEST_F(BadPicturesMemoryTest, AFileClaimingAGiantPictureCostsNoGiantMemory) {
     runLength.depth = 8;
     runLength.compression = BiRle8;
     runLength.pixels = {0, 1};
-    // The largest picture the engine takes, 4096 x 4096, costs 64 MiB once
-    // decoded, whatever the size of its file: a run-length file of a few
-    // bytes may claim it. Loading it holds its 8-bit rows, then the 32-bit
-    // copy and the texture made from it: about 2 x 64 MiB at the peak.
-    constexpr int64_t LargestDecodedKib = 4096 * 4096 * 4 / 1024;
+    // A run-length file of a few bytes could claim the largest picture the
+    // engine takes, 4096 x 4096, and cost 64 MiB once decoded: its data is
+    // too short for such a picture, so it is refused before decoding.
     const struct {
         const char* what;
         std::vector<uint8_t> bytes;
@@ -301,8 +299,7 @@ TEST_F(BadPicturesMemoryTest, AFileClaimingAGiantPictureCostsNoGiantMemory) {
         {"24-bit claims 16384 x 16384", WriteBmp(claim), false, 32 * 1024},
         {"1-bit claims 16384 x 16384", WriteBmp(oneBit), false, 32 * 1024},
         {"run-length claims 16384 x 16384", WriteBmp(runLength), false, 32 * 1024},
-        {"run-length of a few bytes claims 4096 x 4096", TinyRunLengthGiant(), true,
-         LargestDecodedKib * 5 / 2},
+        {"run-length of a few bytes claims 4096 x 4096", TinyRunLengthGiant(), false, 32 * 1024},
     };
     for (const auto& giant : giants) {
         images.Replace("Images/Background.bmp", giant.bytes);

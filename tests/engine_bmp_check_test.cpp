@@ -100,6 +100,9 @@ TEST(BmpHeaderCheck, RejectsHeadersThatLie) {
         {"bit-field masks cut off",
          {.offset = 60, .depth = 32, .compression = 3, .pixelBytes = 64}},
         {"rows past the end", {.pixelBytes = 47}},
+        {"run-length of 4 bytes claims 1024 x 1024",
+         {.offset = 54 + 1024, .width = 1024, .height = 1024, .depth = 8, .compression = 1,
+          .pixelBytes = 4}},
     };
     for (const auto& row : bad) {
         EXPECT_FALSE(Accepted(row.header)) << row.what;

@@ -121,6 +121,10 @@ const char* BmpHeaderProblem(const uint8_t* bytes, size_t size) {
         if (rowBytes * rows > int64_t(size - pixelOffset)) {
             return "pixel data runs past the end of the file";
         }
+    } else if (width * rows > RlePixelsPerByte * int64_t(size - pixelOffset)) {
+        // A run of two bytes paints at most 255 pixels: a tiny file that
+        // claims a huge picture is not one, and would cost its full size.
+        return "run-length data too short for the picture it claims";
     }
     return nullptr;
 }

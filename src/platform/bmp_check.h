@@ -8,6 +8,7 @@
 constexpr size_t BmpFileLimit = 64u << 20;     // bytes
 constexpr int BmpSideLimit = 16384;            // pixels, each of width and height
 constexpr int64_t BmpPixelLimit = 4096 * 4096; // width x height
+constexpr int64_t RlePixelsPerByte = 128;      // 255 pixels from a run of 2 bytes
 
 // Why the bytes are no bitmap that the engine will decode, or nullptr when
 // the header is sound and the pixel data it describes fits in the file.
