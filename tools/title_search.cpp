@@ -1,6 +1,9 @@
 #include "title_search.h"
 
-#include <cstdlib>
+#include "search/astar.h"
+#include "search/path.h"
+
+#include <cstring>
 
 namespace {
 
@@ -14,13 +17,6 @@ struct WallRun {
     bool down;
 };
 constexpr WallRun Walls[] = {{8, 12, 9, true}, {31, 2, 12, true}, {13, 19, 14, false}};
-
-struct Costs {
-    int g[TitleColumns][TitleRows];
-    int f[TitleColumns][TitleRows];
-    int parentColumn[TitleColumns][TitleRows];
-    int parentRow[TitleColumns][TitleRows];
-};
 
 bool Inside(int column, int row) {
     return column >= 0 && row >= 0 && column < TitleColumns && row < TitleRows;
@@ -51,60 +47,44 @@ TitleSearch RunTitleSearch(int cardLeft, int cardTop, int cardWidth, int cardHei
         }
     }
 
-    // Open cells carry f > 0, closed ones are marked in the picture itself.
-    Costs costs{};
-    int column = StartColumn;
-    int row = StartRow;
+    // The program's own search, on a grid whose columns and rows count
+    // from 1; the cells under the card count as walls to it.
+    static CellArray grid;
+    static CellArray order;
+    static SearchCosts costs;
+    costs = {};
+    std::memset(order, 0, sizeof order);
+    for (int c = 0; c < TitleColumns; ++c) {
+        for (int r = 0; r < TitleRows; ++r) {
+            grid[c + 1][r + 1] = search.cells[c][r] == TitleCell::Empty ? CellEmpty : CellWall;
+        }
+    }
+    const GridGeometry geometry{TitleColumns, TitleRows, TitleCellPixels};
+    const Cell start{StartColumn + 1, StartRow + 1};
+    const Cell finish{FinishColumn + 1, FinishRow + 1};
+    OpenStart(costs, start, finish);
+    Cell current = start;
     bool found = false;
-    search.cells[column][row] = TitleCell::Closed;
-    for (int guard = 0; guard < TitleColumns * TitleRows && !found; ++guard) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) {
-                const int c = column + dx;
-                const int r = row + dy;
-                if ((dx == 0 && dy == 0) || !Inside(c, r)) {
-                    continue;
-                }
-                const TitleCell cell = search.cells[c][r];
-                if (cell != TitleCell::Empty && cell != TitleCell::Open) {
-                    continue;
-                }
-                const int g = costs.g[column][row] + (dx != 0 && dy != 0 ? 14 : 10);
-                if (cell == TitleCell::Open && g >= costs.g[c][r]) {
-                    continue;
-                }
-                const int h = 10 * (std::abs(FinishColumn - c) + std::abs(FinishRow - r));
-                costs.g[c][r] = g;
-                costs.f[c][r] = g + h;
-                costs.parentColumn[c][r] = column;
-                costs.parentRow[c][r] = row;
-                search.cells[c][r] = TitleCell::Open;
-            }
-        }
-        int best = 0;
-        for (int c = 0; c < TitleColumns; ++c) {
-            for (int r = 0; r < TitleRows; ++r) {
-                if (search.cells[c][r] == TitleCell::Open && (best == 0 || costs.f[c][r] < best)) {
-                    best = costs.f[c][r];
-                    column = c;
-                    row = r;
-                }
-            }
-        }
-        if (best == 0) {
+    while (!found) {
+        ExpandCell(grid, costs, geometry, current, finish);
+        CloseCell(costs, current);
+        if (!SelectNextCell(costs, geometry, current)) {
             break;
         }
-        search.cells[column][row] = TitleCell::Closed;
-        found = column == FinishColumn && row == FinishRow;
+        found = current == finish;
     }
     if (found) {
-        int c = FinishColumn;
-        int r = FinishRow;
-        while (c != StartColumn || r != StartRow) {
-            search.cells[c][r] = TitleCell::Road;
-            const int pc = costs.parentColumn[c][r];
-            r = costs.parentRow[c][r];
-            c = pc;
+        WalkBack(grid, order, finish.column, finish.row, start.column, start.row);
+    }
+    for (int c = 0; c < TitleColumns; ++c) {
+        for (int r = 0; r < TitleRows; ++r) {
+            if (order[c + 1][r + 1] > 0) {
+                search.cells[c][r] = TitleCell::Road;
+            } else if (costs.costF[c + 1][r + 1] == CostClosed) {
+                search.cells[c][r] = TitleCell::Closed;
+            } else if (costs.costF[c + 1][r + 1] > 0) {
+                search.cells[c][r] = TitleCell::Open;
+            }
         }
     }
     search.cells[StartColumn][StartRow] = TitleCell::Start;

@@ -1,6 +1,6 @@
-// A real A* search on the title screen's decorative grid, so the picture
-// shows what the program does: open and closed cells around a path that
-// walks round the title card and a few walls.
+// The program's own A* search on the title screen's decorative grid, so the
+// picture shows what the program does: open and closed cells around a path
+// that walks round the title card and a few walls.
 #pragma once
 
 constexpr int TitleCellPixels = 32;
