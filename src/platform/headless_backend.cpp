@@ -45,6 +45,10 @@ void Use(bool isRead) {
     }
 }
 
+bool Holds(const Script::Input& input, int scanCode) {
+    return std::find(input.keys.begin(), input.keys.end(), scanCode) != input.keys.end();
+}
+
 uint32_t ClockMilliseconds() {
     return uint32_t(headless.clockMicros / 1000);
 }
@@ -129,9 +133,7 @@ void PumpScript() {
         headless.closeDeliveredIn = headless.segment;
         engine.closed = true;
     }
-    const bool escapeHeld =
-        std::find(input->keys.begin(), input->keys.end(), ScanEscape) != input->keys.end();
-    if (engine.escapeQuits && escapeHeld) {
+    if (engine.escapeQuits && Holds(*input, ScanEscape)) {
         engine.closed = true;
     }
 }
@@ -169,9 +171,7 @@ int ReadScanCode() {
 }
 
 bool ReadEscape() {
-    const Script::Input& input = RequireInput();
-    const bool held =
-        std::find(input.keys.begin(), input.keys.end(), ScanEscape) != input.keys.end();
+    const bool held = Holds(RequireInput(), ScanEscape);
     ++headless.deviceReads;
     Use(true);
     return held;
