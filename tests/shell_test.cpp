@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int TitleBackground = 1;
+constexpr int TitleBackgroundImage = 1;
 constexpr int ShowButton = 2;
 
 using ShellTest = ProgramTest;
@@ -45,6 +46,19 @@ TEST_F(ShellTest, EscapeOnTheGridScreenEndsNothing) {
     script.MoveTo(20, 20).Keys({ScanEscape}).Frames(30);
     EXPECT_FALSE(RunWholeProgram(script));
     EXPECT_EQ(screenState, StateGrid);
+}
+
+TEST_F(ShellTest, EscapeHeldWhileTheGridExitIsClickedEndsTheProgram) {
+    Script script;
+    script.MoveTo(600, 300).Frames(4).Buttons(MouseLeft).Reads(10).Buttons(0).Frames(3);
+    script.MoveTo(1025, 715).Frames(1).Buttons(MouseLeft).Keys({ScanEscape}).Frames(1);
+    script.Buttons(0).Frames(20);
+    ASSERT_TRUE(RunWholeProgram(script));
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(screenState, StateTitle);
+    // The exit's own pass is the last: no frame showed the title again.
+    EXPECT_EQ(LastFrame().CountImage(TitleBackgroundImage), 0);
+    EXPECT_EQ(LastFrame().Sprite(1)->image, 8) << "the grid screen's background";
 }
 
 TEST_F(ShellTest, WindowCloseOnTheTitleEndsAtTheTopOfTheNextPass) {
