@@ -101,7 +101,11 @@ TEST(BmpHeaderCheck, RejectsHeadersThatLie) {
          {.offset = 60, .depth = 32, .compression = 3, .pixelBytes = 64}},
         {"rows past the end", {.pixelBytes = 47}},
         {"run-length of 4 bytes claims 1024 x 1024",
-         {.offset = 54 + 1024, .width = 1024, .height = 1024, .depth = 8, .compression = 1,
+         {.offset = 54 + 1024,
+          .width = 1024,
+          .height = 1024,
+          .depth = 8,
+          .compression = 1,
           .pixelBytes = 4}},
     };
     for (const auto& row : bad) {
