@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Memcheck over two scenarios of the built program; fails on any memory
+# Memcheck over three scenarios of the built program; fails on any memory
 # error or definite leak that valgrind/graphics-stack.supp does not cover.
 #   1. headless: the whole-session test (title, grid screen, a wall, start and
 #      finish, a search and its path, back to the title, Exit);
