@@ -54,3 +54,10 @@ void FlipOnClick(Rect rect, int32_t& setting) {
 void DrawNumberAt(int x, int y, int32_t value) {
     DrawTextAt(x, y, IntegerToString(value));
 }
+
+void WaitBySpeed(int32_t speed) {
+    constexpr int DelayBySpeed[5] = {0, 100, 70, 30, 5};
+    if (speed >= 1 && speed <= 4) {
+        WaitMilliseconds(DelayBySpeed[speed]);
+    }
+}

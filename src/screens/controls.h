@@ -29,3 +29,7 @@ void FlipOnClick(Rect rect, int32_t& setting);
 
 // A number in decimal, for the panel's coordinates and the search's costs.
 void DrawNumberAt(int x, int y, int32_t value);
+
+// The wait after one step of the search or of the path drawing: 100, 70, 30
+// or 5 milliseconds for speeds 1 to 4.
+void WaitBySpeed(int32_t speed);

@@ -7,12 +7,6 @@
 #include "screens/grid_layout.h"
 #include "search/path.h"
 
-namespace {
-
-constexpr int PathDelays[5] = {0, 100, 70, 30, 5};
-
-} // namespace
-
 void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
     WalkBack(cellGrid, pathOrder, finishColumn, finishRow, startColumn, startRow);
 
@@ -30,9 +24,7 @@ void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridGeometry geom
                 PlaceSprite(CellSprite(c, r), CellX(c, px), CellY(r, px),
                             cellSizeMode * 10 + CellImageRoad);
                 RefreshScreen();
-                if (pathSpeed >= 1 && pathSpeed <= 4) {
-                    WaitMilliseconds(PathDelays[pathSpeed]);
-                }
+                WaitBySpeed(pathSpeed);
             }
         }
         --counter;

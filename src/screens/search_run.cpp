@@ -21,9 +21,6 @@ constexpr int PriorityMissingAlert = 6;
 constexpr int PriorityNoPathAlert = 5;
 constexpr int PriorityCurrentMarker = 2;
 
-// Milliseconds after each expansion in continuous mode, by search speed.
-constexpr int SearchDelays[5] = {0, 100, 70, 30, 5};
-
 struct SearchValues {
     Cell current;
     Cell finish;
@@ -126,8 +123,9 @@ void ExpandingPass(CellArray& cellGrid, SearchCosts& costs, GridGeometry geometr
         search.searchDone = 1;
     }
 
-    if (stepByStep == 0 && searchSpeed >= 1 && searchSpeed <= 4) {
-        WaitMilliseconds(SearchDelays[searchSpeed]);
+    // Step by step, key 1 sets the pace instead.
+    if (stepByStep == 0) {
+        WaitBySpeed(searchSpeed);
     }
 }
 
