@@ -136,7 +136,7 @@ bool LooksAlike(CellSize size, bool gridLines, int column, int row, char a, char
     }
     const Picture& first = LookPicture(size, gridLines, column, row, a);
     const Picture& second = LookPicture(size, gridLines, column, row, b);
-    return DifferentPixels(first, 0, 0, second) == 0;
+    return Shows(first, 0, 0, second);
 }
 
 bool Matches(const CellMap& expected, const CellMap& shown, bool gridLines) {
@@ -188,7 +188,7 @@ char ReadCell(const Picture& shot, CellSize size, bool gridLines, int column, in
     const auto& looks =
         Looks(size, gridLines)[size_t((row - 1) * Geometry(size).columns + column - 1)];
     for (const auto& [look, picture] : looks) {
-        if (DifferentPixels(shot, cell.x, cell.y, picture) == 0) {
+        if (Shows(shot, cell.x, cell.y, picture)) {
             return look;
         }
     }

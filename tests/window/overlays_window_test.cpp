@@ -49,8 +49,9 @@ TEST_P(AlertWindowTest, ShowsUntilEnter) {
         [&](const Picture& shot) { return PictureShown(shot, alert.alert, AlertX, AlertY); },
         ScreenTimeout))
         << "image " << alert.alert << " did not show at (" << AlertX << ", " << AlertY << ")";
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(PictureShown(session.Shot(), alert.alert, AlertX, AlertY))
+    EXPECT_TRUE(session.KeepsShowing(
+        [&](const Picture& shot) { return PictureShown(shot, alert.alert, AlertX, AlertY); },
+        session.QuietTime()))
         << "the alert went without Enter";
 
     session.TapKey("Return");
@@ -80,8 +81,11 @@ TEST_F(InfoPanelWindowTest, InfoButtonShowsThePanelUntilEnter) {
         },
         ScreenTimeout))
         << "the information panel did not show at (" << InfoPanelX << ", " << InfoPanelY << ")";
-    std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(PictureShown(session.Shot(), Image::InfoPanel, InfoPanelX, InfoPanelY))
+    EXPECT_TRUE(session.KeepsShowing(
+        [](const Picture& shot) {
+            return PictureShown(shot, Image::InfoPanel, InfoPanelX, InfoPanelY);
+        },
+        session.QuietTime()))
         << "the panel went without Enter";
 
     session.TapKey("Return");

@@ -64,20 +64,6 @@ std::optional<Picture> ParsePpm(const std::string& bytes) {
     return picture;
 }
 
-std::optional<Picture> CaptureScreen(const std::string& display, std::string* error) {
-    const std::optional<std::string> bytes =
-        RunForOutput({"import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"},
-                     display, Milliseconds(20000), error);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    std::optional<Picture> picture = ParsePpm(*bytes);
-    if (!picture && error != nullptr) {
-        *error = "import gave no 8-bit PPM";
-    }
-    return picture;
-}
-
 std::optional<Picture> LoadPictureFile(const std::string& path, std::string* error) {
     const std::optional<std::string> bytes =
         RunForOutput({"convert", path, "-depth", "8", "ppm:-"}, "", Milliseconds(20000), error);
@@ -128,6 +114,21 @@ bool SameColour(Rgb a, Rgb b) {
 
 int DifferentPixels(const Picture& shot, int x, int y, const Picture& expected) {
     return DifferentPixelsOutside(shot, x, y, expected, {});
+}
+
+bool Shows(const Picture& shot, int x, int y, const Picture& expected) {
+    if (x < 0 || y < 0 || x + expected.width > shot.width || y + expected.height > shot.height) {
+        return DifferentPixels(shot, x, y, expected) == 0;
+    }
+    for (int py = 0; py < expected.height; ++py) {
+        for (int px = 0; px < expected.width; ++px) {
+            const Rgb want = expected.At(px, py);
+            if (want != Magenta && !SameColour(shot.At(x + px, y + py), want)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 int DifferentPixelsOutside(const Picture& shot, int x, int y, const Picture& expected,

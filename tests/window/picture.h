@@ -1,5 +1,5 @@
 // Pictures as the tests see them: 8-bit RGB, read back from the X screen or
-// from the program's bitmap files with ImageMagick, and compared region by
+// from the program's bitmap files (with ImageMagick), and compared region by
 // region. Magenta pixels of a picture are see-through, as in the program.
 #pragma once
 
@@ -41,7 +41,8 @@ Picture BlankPicture(int width, int height);
 // A binary PPM (P6) of 8 bits per channel; nullopt if it is not one.
 std::optional<Picture> ParsePpm(const std::string& bytes);
 
-// The whole X screen, as ImageMagick's import reads the root window.
+// The whole X screen: the root window read straight from the X server, a
+// few milliseconds even on a busy machine, so a wait samples often.
 std::optional<Picture> CaptureScreen(const std::string& display, std::string* error = nullptr);
 
 // A picture file as ImageMagick reads it.
@@ -62,6 +63,10 @@ bool SameColour(Rgb a, Rgb b);
 // Pixels where shot, read at (x, y) onwards, differs from the non-magenta
 // pixels of expected.
 int DifferentPixels(const Picture& shot, int x, int y, const Picture& expected);
+
+// Whether shot shows every non-magenta pixel of expected from (x, y) on;
+// stops at the first that differs, so reading a screen cell by cell is fast.
+bool Shows(const Picture& shot, int x, int y, const Picture& expected);
 
 // The same, skipping the pixels inside any of the holes (screen positions).
 int DifferentPixelsOutside(const Picture& shot, int x, int y, const Picture& expected,

@@ -39,8 +39,11 @@ TEST_F(StepByStepWindowTest, KeyOneExpandsOneCellPerPress) {
     waiting.Set(start.first, start.second, Look::Start);
     waiting.Set(finish.first, finish.second, Look::Finish);
     ASSERT_TRUE(WaitForCells(waiting)) << "the search did not begin by waiting for key 1";
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(WaitForCells(waiting, true, 0ms)) << "the search went on without key 1";
+    ASSERT_TRUE(session.KeepsShowing(
+        [&](const Picture& shot) { return Matches(waiting, ReadCells(shot, small, true), true); },
+        session.QuietTime()))
+        << "the search went on without key 1:\n"
+        << Describe(ReadCells(session.LastShot(), small, true));
 
     for (int press = 1; press <= 5; ++press) {
         session.TapKey("1");
@@ -54,10 +57,11 @@ TEST_F(StepByStepWindowTest, KeyOneExpandsOneCellPerPress) {
         ASSERT_TRUE(stepped) << "press " << press << " did not show " << press
                              << " expanded cells:\n"
                              << Describe(shown);
-        std::this_thread::sleep_for(300ms);
-        const CellMap later = ShownCells(small);
-        EXPECT_EQ(later, shown) << "the search moved on after press " << press
-                                << " without another press";
+        EXPECT_TRUE(session.KeepsShowing(
+            [&](const Picture& shot) { return ReadCells(shot, small, true) == shown; },
+            session.QuietTime()))
+            << "the search moved on after press " << press << " without another press:\n"
+            << Describe(ReadCells(session.LastShot(), small, true));
         if (press == 1) {
             // The start's eight neighbours are open.
             EXPECT_EQ(shown.Count(Look::Open), 8) << Describe(shown);

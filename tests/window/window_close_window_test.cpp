@@ -11,17 +11,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long the program may take to end once nothing holds it.
-constexpr Milliseconds PromptEnd = 3000ms;
-
 class WindowCloseTest : public WindowTest {
   protected:
-    // Closes the window and returns the program's end with the seconds it
-    // took, failing the test unless it ended with code 0 within timeout.
-    double CloseAndAwaitEnd(Milliseconds timeout) {
+    // Closes the window and returns the seconds until the program ended,
+    // failing the test unless it ended with code 0.
+    double CloseAndAwaitEnd() {
         const auto closed = Clock::now();
         EXPECT_TRUE(session.RequestClose());
-        const std::optional<ProcessEnd> end = WaitForExit(timeout);
+        const std::optional<ProcessEnd> end = WaitForExit();
         const double seconds = SecondsSince(closed);
         EXPECT_TRUE(end.has_value())
             << "the program still runs " << seconds << " s after the close";
@@ -48,7 +45,7 @@ TEST_P(CloseAtOnceTest, EndsWithCodeZero) {
     if (GetParam().onGridScreen) {
         ASSERT_NO_FATAL_FAILURE(OpenGrid());
     }
-    const double seconds = CloseAndAwaitEnd(PromptEnd);
+    const double seconds = CloseAndAwaitEnd();
     std::cout << GetParam().name << ": ended " << seconds << " s after the close\n";
 }
 
@@ -63,10 +60,14 @@ INSTANTIATE_TEST_SUITE_P(WindowClose, CloseAtOnceTest, testing::ValuesIn(PlainCa
                          });
 
 // A run under way: a long search over the big cells' serpentine from (1, 1)
-// to (1, 5). Every way there passes the gaps at (20, 2) and (1, 4): at least
-// 39 steps, so at least 39 expansions and 38 path cells, each with its delay.
-constexpr int LeastExpansions = 39;
-constexpr int LeastPathCells = 38;
+// to (1, 9). Every way there passes the gaps at (20, 2), (1, 4), (20, 6)
+// and (1, 8), 19 steps apart, and then steps down once: at least 77 steps,
+// so at least 77 expansions and 76 path cells, each with its delay.
+constexpr Cell RunStart = {1, 1};
+constexpr Cell RunFinish = {1, 9};
+constexpr int SerpentineWalls = 114;
+constexpr int LeastExpansions = 77;
+constexpr int LeastPathCells = 76;
 
 struct RunCase {
     const char* name;
@@ -86,18 +87,32 @@ int Progress(const CellMap& map, bool path) {
     return path ? map.Count(Look::Road) : map.Count(Look::Closed) + map.Count(Look::Current) + 1;
 }
 
+// A close during a search or a path drawing lets the run finish without its
+// delays. Proven without racing the screen reads: a run that kept its
+// delays could not end before they have passed, however slow the machine
+// (load slows the frames, never shortens a delay), and more of the run
+// shows after the close than at it, in however few pictures read meanwhile;
+// the run left is long enough for several.
 TEST_P(CloseDuringRunTest, FinishesWithoutItsDelays) {
     const RunCase& run = GetParam();
     const CellSize big = CellSize::Big;
     ASSERT_NO_FATAL_FAILURE(OpenGrid());
     ASSERT_NO_FATAL_FAILURE(SwitchToBigCells());
     session.TapKey("2");
-    PlaceStart(big, {1, 1});
-    PlaceFinish(big, {1, 5});
+    PlaceStart(big, RunStart);
+    PlaceFinish(big, RunFinish);
     ClickButton(SearchSpeedButtons[run.searchSpeed - 1]);
     ClickButton(PathSpeedButtons[run.pathSpeed - 1]);
-    const CellMap before = SettledCells(big);
-    ASSERT_EQ(before.Count(Look::Wall), 114) << Describe(before);
+    CellMap before;
+    ASSERT_TRUE(session.WaitForScreen(
+        [&](const Picture& shot) {
+            before = ReadCells(shot, big, true);
+            return before.Count(Look::Wall) == SerpentineWalls &&
+                   before.At(RunStart.first, RunStart.second) == Look::Start &&
+                   before.At(RunFinish.first, RunFinish.second) == Look::Finish;
+        },
+        ScreenTimeout))
+        << Describe(before);
 
     ClickButton(SearchButton);
     CellMap atClose;
@@ -107,7 +122,7 @@ TEST_P(CloseDuringRunTest, FinishesWithoutItsDelays) {
             return run.closeDuringPath ? atClose.Count(Look::Road) > 0
                                        : Progress(atClose, false) >= 3;
         },
-        20000ms))
+        60000ms))
         << "the run did not get under way:\n"
         << Describe(atClose);
     const int seen = Progress(atClose, run.closeDuringPath);
@@ -128,26 +143,25 @@ TEST_P(CloseDuringRunTest, FinishesWithoutItsDelays) {
     // The window stays until the program ends: watch the run go on.
     int mostSeen = seen, mostRoad = 0;
     std::optional<ProcessEnd> end;
-    while (!(end = session.Program().WaitForEnd(0ms)) && SecondsSince(closed) < 30) {
+    while (!(end = session.Program().WaitForEnd(0ms)) && SecondsSince(closed) < 60) {
         std::string error;
         if (std::optional<Picture> shot = CaptureScreen(session.Display(), &error)) {
             const CellMap shown = ReadCells(*shot, big, true);
             mostSeen = std::max(mostSeen, Progress(shown, run.closeDuringPath));
             mostRoad = std::max(mostRoad, shown.Count(Look::Road));
         }
+        std::this_thread::sleep_for(10ms); // leave the X server to the program
     }
     const double seconds = SecondsSince(closed);
     ASSERT_TRUE(end.has_value()) << "the program still runs " << seconds << " s after the close";
     EXPECT_TRUE(end->exited && end->code == 0) << end->Describe();
     if (run.closeDuringPath) {
-        // A frame or two may pass between the last read and the close.
-        EXPECT_GE(mostSeen, seen + 10) << "the path drawing did not go on after the close";
+        EXPECT_GT(mostSeen, seen) << "the path drawing did not go on after the close";
     } else {
         EXPECT_GT(mostRoad, 0) << "the search did not come to its path after the close";
     }
-    EXPECT_LT(seconds, delaysLeft / 2)
-        << "the run took " << seconds << " s to end after the close, its delays alone "
-        << delaysLeft << " s";
+    EXPECT_LT(seconds, delaysLeft)
+        << "the run took " << seconds << " s to end after the close, as long as its delays alone";
     std::cout << run.name << ": ended " << seconds << " s after the close; " << seen
               << " cells seen at the close, " << mostSeen << " after it; delays left " << delaysLeft
               << " s\n";
@@ -183,19 +197,20 @@ TEST_P(CloseWhileWaitingTest, WaitsForItsKeyThenEnds) {
     ASSERT_NO_FATAL_FAILURE(OpenGrid());
     ASSERT_NO_FATAL_FAILURE(state.enter(*this, session));
 
+    // Each wait is watched for three times what the program took to show
+    // the state, so a slow machine is given as long to end wrongly.
+    const Milliseconds quiet = session.QuietTime();
     const auto closed = Clock::now();
     ASSERT_TRUE(session.RequestClose());
-    std::this_thread::sleep_for(1000ms);
-    ASSERT_TRUE(session.Program().Running()) << "the program ended without its key";
+    ASSERT_FALSE(WaitForExit(quiet).has_value()) << "the program ended without its key";
     for (int press = 1; press < state.presses; ++press) {
         session.TapKey(state.key);
-        std::this_thread::sleep_for(300ms);
-        ASSERT_TRUE(session.Program().Running())
+        ASSERT_FALSE(WaitForExit(quiet).has_value())
             << "the program ended after " << press << " of " << state.presses << " presses";
     }
     const auto lastPress = Clock::now();
     session.TapKey(state.key);
-    const std::optional<ProcessEnd> end = WaitForExit(PromptEnd);
+    const std::optional<ProcessEnd> end = WaitForExit();
     ASSERT_TRUE(end.has_value()) << "the program still runs after the last key";
     EXPECT_TRUE(end->exited && end->code == 0) << end->Describe();
     std::cout << state.name << ": ended " << SecondsSince(lastPress) << " s after the last key, "

@@ -45,7 +45,7 @@ bool GridScreenShown(const Picture& shot, CellSize size) {
 }
 
 bool PictureShown(const Picture& shot, int image, int x, int y) {
-    return DifferentPixels(shot, x, y, ProgramPicture(image)) == 0;
+    return Shows(shot, x, y, ProgramPicture(image));
 }
 
 bool ChoiceShown(const Picture& shot, const ButtonRect& button, bool chosen) {

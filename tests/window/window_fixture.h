@@ -18,10 +18,11 @@ using namespace std::chrono_literals;
 
 using Cell = std::pair<int, int>; // column, row
 
-// How long a screen may take to show what a step should bring.
-constexpr Milliseconds ScreenTimeout = 5000ms;
-// How long an ending program may take to be gone.
-constexpr Milliseconds ExitTimeout = 5000ms;
+// How long a screen may take to show what a step should bring, and an
+// ending program to be gone. Generous: on a loaded machine a step can take
+// seconds, and a deadline costs time only when something is wrong.
+constexpr Milliseconds ScreenTimeout = 15000ms;
+constexpr Milliseconds ExitTimeout = 15000ms;
 
 // Seconds since a moment, for timing what the program does.
 double SecondsSince(std::chrono::steady_clock::time_point start);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace {
@@ -52,6 +53,8 @@ bool WindowSession::Start(const std::string& logFile, std::string& error) {
 }
 
 bool WindowSession::Xdo(const std::vector<std::string>& arguments) {
+    stepStart = Clock::now();
+    stepAnswered = false;
     std::vector<std::string> command = {"xdotool"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::string error;
@@ -113,6 +116,10 @@ bool WindowSession::WaitForScreen(const std::function<bool(const Picture&)>& che
         }
         lastShot = std::move(*shot);
         if (check(lastShot)) {
+            if (!stepAnswered) {
+                lastAnswer = std::chrono::duration_cast<Milliseconds>(Clock::now() - stepStart);
+                stepAnswered = true;
+            }
             return true;
         }
         if (Clock::now() >= deadline) {
@@ -120,4 +127,20 @@ bool WindowSession::WaitForScreen(const std::function<bool(const Picture&)>& che
         }
         std::this_thread::sleep_for(Milliseconds(20));
     }
+}
+
+bool WindowSession::KeepsShowing(const std::function<bool(const Picture&)>& check,
+                                 Milliseconds duration) {
+    const auto end = Clock::now() + duration;
+    do {
+        if (!check(Shot())) {
+            return false;
+        }
+        std::this_thread::sleep_for(Milliseconds(20));
+    } while (Clock::now() < end);
+    return true;
+}
+
+Milliseconds WindowSession::QuietTime() const {
+    return std::clamp(3 * lastAnswer, Milliseconds(500), Milliseconds(5000));
 }

@@ -7,6 +7,7 @@
 #include "picture.h"
 #include "virtual_display.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -44,9 +45,21 @@ class WindowSession {
     bool WaitForScreen(const std::function<bool(const Picture&)>& check, Milliseconds timeout);
     const Picture& LastShot() const { return lastShot; }
 
+    // For what must not happen: reads the screen for the whole duration and
+    // is false at the first picture that fails check.
+    bool KeepsShowing(const std::function<bool(const Picture&)>& check, Milliseconds duration);
+    // How long to watch for something that must not happen: three times
+    // what the program last took to answer a step, from half a second to
+    // five, so that a slow machine is watched for longer.
+    Milliseconds QuietTime() const;
+
   private:
     VirtualDisplay display;
     ChildProcess program;
     unsigned long window = 0;
     Picture lastShot;
+    // From the start of the last step to the first screen that showed it.
+    std::chrono::steady_clock::time_point stepStart;
+    bool stepAnswered = true;
+    Milliseconds lastAnswer{0};
 };
