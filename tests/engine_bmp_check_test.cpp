@@ -3,6 +3,8 @@
 #include "engine_fixtures.h"
 #include "platform/bmp_check.h"
 
+#include <optional>
+
 namespace {
 
 struct Header {
@@ -17,31 +19,16 @@ struct Header {
 };
 
 std::vector<uint8_t> Bytes(const Header& h) {
-    std::vector<uint8_t> bytes(h.offset + h.pixelBytes, 0);
-    auto put = [&](size_t at, uint32_t value, int count) {
-        for (int i = 0; i < count && at + size_t(i) < bytes.size(); ++i) {
-            bytes[at + size_t(i)] = uint8_t(value >> (8 * i));
-        }
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put(2, h.fileSize != 0 ? h.fileSize : uint32_t(bytes.size()), 4);
-    put(10, h.offset, 4);
-    put(14, h.headerSize, 4);
-    if (h.headerSize == 12) {
-        put(18, uint32_t(h.width), 2);
-        put(20, uint32_t(h.height), 2);
-        put(22, h.planes, 2);
-        put(24, h.depth, 2);
-    } else {
-        put(18, uint32_t(h.width), 4);
-        put(22, uint32_t(h.height), 4);
-        put(26, h.planes, 2);
-        put(28, h.depth, 2);
-        put(30, h.compression, 4);
-        put(46, h.colours, 4);
-    }
-    return bytes;
+    return WriteBmp({.headerSize = h.headerSize,
+                     .width = h.width,
+                     .height = h.height,
+                     .planes = h.planes,
+                     .depth = h.depth,
+                     .compression = h.compression,
+                     .coloursUsed = h.colours,
+                     .pixels = std::vector<uint8_t>(h.pixelBytes, 0),
+                     .pixelOffset = h.offset,
+                     .fileSize = h.fileSize != 0 ? std::optional(h.fileSize) : std::nullopt});
 }
 
 bool Accepted(const Header& h) {

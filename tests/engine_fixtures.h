@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "robustness/bmp_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,37 +23,9 @@ constexpr uint32_t OpaqueBlack = 0xFF000000;
 // A 24-bit bottom-up Windows bitmap; colourAt gives 0xRRGGBB for (x, y).
 inline std::vector<uint8_t> BitmapBytes(int width, int height,
                                         const std::function<uint32_t(int, int)>& colourAt) {
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    const uint32_t pixelBytes = uint32_t(rowBytes * height);
-    std::vector<uint8_t> bytes(54 + pixelBytes, 0);
-    auto put16 = [&](size_t at, uint32_t value) {
-        bytes[at] = uint8_t(value);
-        bytes[at + 1] = uint8_t(value >> 8);
-    };
-    auto put32 = [&](size_t at, uint32_t value) {
-        put16(at, value & 0xFFFF);
-        put16(at + 2, value >> 16);
-    };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, uint32_t(bytes.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(width));
-    put32(22, uint32_t(height));
-    put16(26, 1);
-    put16(28, 24);
-    put32(34, pixelBytes);
-    for (int y = 0; y < height; ++y) {
-        uint8_t* row = bytes.data() + 54 + size_t(height - 1 - y) * size_t(rowBytes);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t rgb = colourAt(x, y);
-            row[x * 3 + 0] = uint8_t(rgb);
-            row[x * 3 + 1] = uint8_t(rgb >> 8);
-            row[x * 3 + 2] = uint8_t(rgb >> 16);
-        }
-    }
-    return bytes;
+    return WriteBmp({.width = width,
+                     .height = height,
+                     .pixels = DirectRows(width, height, 24, colourAt, PackBgr)});
 }
 
 inline std::vector<uint8_t> SolidBitmap(int width, int height, uint32_t rgb) {

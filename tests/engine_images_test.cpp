@@ -113,16 +113,13 @@ std::vector<uint8_t> Truncated(size_t length) {
 
 std::vector<uint8_t> With32(size_t at, uint32_t value) {
     auto bytes = Sound();
-    for (int i = 0; i < 4; ++i) {
-        bytes[at + size_t(i)] = uint8_t(value >> (8 * i));
-    }
+    PutLittleEndian(bytes, at, value, 4);
     return bytes;
 }
 
 std::vector<uint8_t> With16(size_t at, uint16_t value) {
     auto bytes = Sound();
-    bytes[at] = uint8_t(value);
-    bytes[at + 1] = uint8_t(value >> 8);
+    PutLittleEndian(bytes, at, value, 2);
     return bytes;
 }
 
@@ -171,10 +168,7 @@ TEST_F(Images, DamagedFilesLeaveOnlyTheirNumbersEmpty) {
 
 TEST_F(Images, SoundVariantsLoad) {
     auto topDown = SolidBitmap(10, 10, 0x00FF00);
-    const uint32_t minusTen = uint32_t(-10);
-    for (int i = 0; i < 4; ++i) {
-        topDown[22 + size_t(i)] = uint8_t(minusTen >> (8 * i));
-    }
+    PutLittleEndian(topDown, 22, uint32_t(-10), 4); // a negative height: rows top-down
     WriteFile("topdown.bmp", topDown);
     WriteFile("one.bmp", SolidBitmap(1, 1, 0x00FF00));
     WriteFile("odd.bmp", SolidBitmap(13, 7, 0x00FF00)); // rows padded to four bytes

@@ -69,10 +69,6 @@ inline std::vector<uint32_t> Palette(size_t entries) {
     return palette;
 }
 
-inline uint32_t Bgr(uint32_t rgb) {
-    return rgb;
-}
-
 // The quadrants as run-length rows, bottom row first.
 inline std::vector<std::vector<Run>> QuadrantRuns() {
     std::vector<std::vector<Run>> rows;
@@ -102,8 +98,7 @@ inline std::vector<uint8_t> Appended(std::vector<uint8_t> bytes, const std::vect
 inline BmpFields Sound24() {
     BmpFields f = corpus_detail::Base(24);
     f.pixels = DirectRows(
-        CorpusSide, CorpusSide, 24, [](int x, int y) { return QuadrantColour(x, y); },
-        corpus_detail::Bgr);
+        CorpusSide, CorpusSide, 24, [](int x, int y) { return QuadrantColour(x, y); }, PackBgr);
     return f;
 }
 
@@ -123,19 +118,19 @@ inline std::vector<CorpusFile> SoundPictures() {
         f.height = -CorpusSide;
         f.pixels = DirectRows(
             CorpusSide, CorpusSide, 24,
-            [](int x, int y) { return QuadrantColour(x, CorpusSide - 1 - y); }, Bgr);
+            [](int x, int y) { return QuadrantColour(x, CorpusSide - 1 - y); }, PackBgr);
         add("24-bit top-down", f);
     }
     {
         BmpFields f = Base(32);
-        f.pixels = DirectRows(CorpusSide, CorpusSide, 32, quadrants, Bgr);
+        f.pixels = DirectRows(CorpusSide, CorpusSide, 32, quadrants, PackBgr);
         add("32-bit", f);
     }
     {
         BmpFields f = Base(32);
         f.compression = BiBitFields;
         f.masks[0] = 0x00FF0000, f.masks[1] = 0x0000FF00, f.masks[2] = 0x000000FF;
-        f.pixels = DirectRows(CorpusSide, CorpusSide, 32, quadrants, Bgr);
+        f.pixels = DirectRows(CorpusSide, CorpusSide, 32, quadrants, PackBgr);
         add("32-bit bit fields", f);
     }
     {
@@ -365,7 +360,7 @@ inline std::vector<CorpusFile> DamagedPictures() {
         f.compression = BiBitFields;
         f.masks[0] = r, f.masks[1] = g, f.masks[2] = b;
         f.pixels = DirectRows(
-            CorpusSide, CorpusSide, 32, [](int x, int y) { return QuadrantColour(x, y); }, Bgr);
+            CorpusSide, CorpusSide, 32, [](int x, int y) { return QuadrantColour(x, y); }, PackBgr);
         addFields(name, f, Outcome::Either);
     }
 
@@ -388,7 +383,7 @@ inline std::vector<CorpusFile> DamagedPictures() {
              std::tuple{"offset leaves too few rows", uint32_t(sound.size() - 100)},
          }) {
         auto bytes = sound;
-        bmp_detail::Put(bytes, 10, offset, 4);
+        PutLittleEndian(bytes, 10, offset, 4);
         add(name, bytes);
     }
     {

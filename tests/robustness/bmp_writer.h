@@ -2,7 +2,7 @@
 // header, sound or lying, and the pixel data that follows it. Header-only and
 // free of the test framework: the fuzzer's seed writer builds on it too.
 //
-// Contents: BmpFields and WriteBmp; pixel rows packed for each depth; the
+// Contents: BmpFields, WriteBmp and PutLittleEndian; pixel rows packed for each depth; the
 // run-length streams.
 #pragma once
 
@@ -35,16 +35,16 @@ struct BmpFields {
     uint32_t coloursUsed = 0;
     // Written after a 40-byte header when the compression is bit fields,
     // inside the header for the larger ones (with the alpha mask).
-    uint32_t masks[4] = {0, 0, 0, 0}; // red, green, blue, alpha
-    std::vector<uint32_t> palette;    // 0x00RRGGBB; three bytes each in a core header
-    std::vector<uint8_t> pixels;
-    std::optional<uint32_t> pixelOffset; // default: right after the palette
-    std::optional<uint32_t> fileSize;    // default: the true length
+    uint32_t masks[4] = {0, 0, 0, 0};   // red, green, blue, alpha
+    std::vector<uint32_t> palette = {}; // 0x00RRGGBB; three bytes each in a core header
+    std::vector<uint8_t> pixels = {};
+    std::optional<uint32_t> pixelOffset = {}; // default: right after the palette
+    std::optional<uint32_t> fileSize = {};    // default: the true length
 };
 
-namespace bmp_detail {
-
-inline void Put(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int count) {
+// The low count bytes of value at the offset, least significant first, the
+// file grown with zeros to hold them: also how a test makes a field lie.
+inline void PutLittleEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int count) {
     if (bytes.size() < at + size_t(count)) {
         bytes.resize(at + size_t(count), 0);
     }
@@ -53,41 +53,40 @@ inline void Put(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int coun
     }
 }
 
-} // namespace bmp_detail
-
 inline std::vector<uint8_t> WriteBmp(const BmpFields& f) {
-    using bmp_detail::Put;
-    std::vector<uint8_t> bytes(14, 0);
+    const size_t header = 14;
+    // Room for the fields written below and no more: a header larger than
+    // they fill is padded further on, a smaller one stays as short.
+    std::vector<uint8_t> bytes(header + (f.headerSize == CoreHeaderBytes ? 12 : 36), 0);
     bytes[0] = 'B';
     bytes[1] = 'M';
-    const size_t header = 14;
-    Put(bytes, header, f.headerSize, 4);
+    PutLittleEndian(bytes, header, f.headerSize, 4);
     if (f.headerSize == CoreHeaderBytes) {
-        Put(bytes, header + 4, uint32_t(f.width), 2);
-        Put(bytes, header + 6, uint32_t(f.height), 2);
-        Put(bytes, header + 8, f.planes, 2);
-        Put(bytes, header + 10, f.depth, 2);
+        PutLittleEndian(bytes, header + 4, uint32_t(f.width), 2);
+        PutLittleEndian(bytes, header + 6, uint32_t(f.height), 2);
+        PutLittleEndian(bytes, header + 8, f.planes, 2);
+        PutLittleEndian(bytes, header + 10, f.depth, 2);
     } else {
         // Any other size gets the 40-byte fields, then zeros to its length.
-        Put(bytes, header + 4, uint32_t(f.width), 4);
-        Put(bytes, header + 8, uint32_t(f.height), 4);
-        Put(bytes, header + 12, f.planes, 2);
-        Put(bytes, header + 14, f.depth, 2);
-        Put(bytes, header + 16, f.compression, 4);
-        Put(bytes, header + 20, uint32_t(f.pixels.size()), 4);
-        Put(bytes, header + 24, 2835, 4); // 72 dots an inch
-        Put(bytes, header + 28, 2835, 4);
-        Put(bytes, header + 32, f.coloursUsed, 4);
+        PutLittleEndian(bytes, header + 4, uint32_t(f.width), 4);
+        PutLittleEndian(bytes, header + 8, uint32_t(f.height), 4);
+        PutLittleEndian(bytes, header + 12, f.planes, 2);
+        PutLittleEndian(bytes, header + 14, f.depth, 2);
+        PutLittleEndian(bytes, header + 16, f.compression, 4);
+        PutLittleEndian(bytes, header + 20, uint32_t(f.pixels.size()), 4);
+        PutLittleEndian(bytes, header + 24, 2835, 4); // 72 dots an inch
+        PutLittleEndian(bytes, header + 28, 2835, 4);
+        PutLittleEndian(bytes, header + 32, f.coloursUsed, 4);
         if (f.headerSize < 0x10000 && bytes.size() < header + f.headerSize) {
             bytes.resize(header + f.headerSize, 0);
         }
         if (f.headerSize >= 52 && f.headerSize < 0x10000) {
             const int masks = f.headerSize >= 56 ? 4 : 3;
             for (int i = 0; i < masks; ++i) {
-                Put(bytes, header + 40 + size_t(i) * 4, f.masks[i], 4);
+                PutLittleEndian(bytes, header + 40 + size_t(i) * 4, f.masks[i], 4);
             }
             if (f.headerSize >= V4HeaderBytes) {
-                Put(bytes, header + 56, 0x73524742, 4); // 'sRGB'
+                PutLittleEndian(bytes, header + 56, 0x73524742, 4); // 'sRGB'
             }
         }
     }
@@ -95,19 +94,19 @@ inline std::vector<uint8_t> WriteBmp(const BmpFields& f) {
         (f.compression == BiBitFields || f.compression == BiAlphaBitFields)) {
         const int masks = f.compression == BiAlphaBitFields ? 4 : 3;
         for (int i = 0; i < masks; ++i) {
-            Put(bytes, bytes.size(), f.masks[i], 4);
+            PutLittleEndian(bytes, bytes.size(), f.masks[i], 4);
         }
     }
     for (uint32_t rgb : f.palette) {
-        Put(bytes, bytes.size(), rgb, f.headerSize == CoreHeaderBytes ? 3 : 4);
+        PutLittleEndian(bytes, bytes.size(), rgb, f.headerSize == CoreHeaderBytes ? 3 : 4);
     }
     const uint32_t offset = f.pixelOffset.value_or(uint32_t(bytes.size()));
     if (bytes.size() < offset && offset < (1u << 20)) {
         bytes.resize(offset, 0);
     }
     bytes.insert(bytes.end(), f.pixels.begin(), f.pixels.end());
-    Put(bytes, 10, offset, 4);
-    Put(bytes, 2, f.fileSize.value_or(uint32_t(bytes.size())), 4);
+    PutLittleEndian(bytes, 10, offset, 4);
+    PutLittleEndian(bytes, 2, f.fileSize.value_or(uint32_t(bytes.size())), 4);
     return bytes;
 }
 
@@ -147,7 +146,11 @@ inline std::vector<uint8_t> DirectRows(int width, int height, int depth,
     return rows;
 }
 
-// 0xRRGGBB packed as 5-5-5 and 5-6-5 pixels.
+// 0xRRGGBB as a 24- or 32-bit pixel, whose bytes run blue, green, red; and
+// packed as 5-5-5 and 5-6-5 pixels.
+inline uint32_t PackBgr(uint32_t rgb) {
+    return rgb;
+}
 inline uint32_t Pack555(uint32_t rgb) {
     return ((rgb >> 19) & 0x1F) << 10 | ((rgb >> 11) & 0x1F) << 5 | ((rgb >> 3) & 0x1F);
 }
