@@ -2,6 +2,7 @@
 // where they go, and what they leave alone.
 #include "search/wall_patterns.h"
 #include "search_grid_picture.h"
+#include "wall_pattern_looks.h"
 
 #include <algorithm>
 #include <set>
@@ -33,34 +34,10 @@ int CountChangedOutside(const TestGrid& grid) {
     return changed;
 }
 
-// The serpentine as it looks: even rows are walls but for one gap, at the
-// last column in rows 2, 6, 10, ... and at column 1 in rows 4, 8, 12, ...
-bool SerpentineWall(GridGeometry geometry, int column, int row) {
-    if (row % 2 == 1) {
-        return false;
-    }
-    const int gap = row % 4 == 2 ? geometry.columns : 1;
-    return column != gap;
-}
-
-// The nested rectangles as they look: the outlines from (d, d) to
-// (columns - d, rows - d) for d = 2, 4, 6, ... while d <= rows - d.
-bool RingWall(GridGeometry geometry, int column, int row) {
-    for (int d = 2; d <= geometry.rows - d; d += 2) {
-        const int right = geometry.columns - d;
-        const int bottom = geometry.rows - d;
-        const bool within = column >= d && column <= right && row >= d && row <= bottom;
-        if (within && (column == d || column == right || row == d || row == bottom)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 struct PatternCase {
     const char* what;
     void (*write)(CellArray&, GridGeometry);
-    bool (*looks)(GridGeometry, int, int);
+    bool (*looks)(int columns, int rows, int column, int row);
     GridGeometry geometry;
     int walls;
 };
@@ -80,7 +57,9 @@ TEST(WallPatterns, OnAnEmptyGridEachPatternHasItsShapeAndWallCount) {
         EXPECT_EQ(CountWalls(*grid), c.walls);
         for (int column = 1; column <= c.geometry.columns; ++column) {
             for (int row = 1; row <= c.geometry.rows; ++row) {
-                const int32_t expected = c.looks(c.geometry, column, row) ? CellWall : CellEmpty;
+                const int32_t expected = c.looks(c.geometry.columns, c.geometry.rows, column, row)
+                                             ? CellWall
+                                             : CellEmpty;
                 ASSERT_EQ(grid->cellGrid[column][row], expected) << Cell{column, row} << "\n"
                                                                  << Picture(*grid);
             }
@@ -128,7 +107,7 @@ TEST(WallPatterns, CellsOffThePatternKeepWhatTheyHeld) {
         c.write(grid->cellGrid, c.geometry);
         for (int column = 1; column <= c.geometry.columns; ++column) {
             for (int row = 1; row <= c.geometry.rows; ++row) {
-                if (!c.looks(c.geometry, column, row)) {
+                if (!c.looks(c.geometry.columns, c.geometry.rows, column, row)) {
                     ASSERT_EQ(grid->cellGrid[column][row], 11 + (column + row) % 4)
                         << Cell{column, row};
                 }

@@ -3,38 +3,18 @@
 // the left button, the start and the finish placed with their tools, the
 // wall patterns of keys 2 and 3, the delete-walls button, the right button,
 // big cells, the grid lines switched off, and the way back to the title.
+#include "wall_pattern_looks.h"
 #include "window_fixture.h"
 
 namespace {
 
 using GridEditingWindowTest = WindowTest;
 
-// Key 2: every even row a wall row, with a gap in the last column on rows
-// 2, 6, 10, ... and in the first column on rows 4, 8, 12, ...
-void AddSerpentine(CellMap& map) {
+// A wall on every cell that the pattern's look puts one on.
+void AddWalls(CellMap& map, bool (*looks)(int columns, int rows, int column, int row)) {
     for (int column = 1; column <= map.columns; ++column) {
-        for (int row = 2; row <= map.rows; row += 2) {
-            const bool gap =
-                (row % 4 == 0 && column == 1) || (row % 4 == 2 && column == map.columns);
-            if (!gap) {
-                map.Set(column, row, Look::Wall);
-            }
-        }
-    }
-}
-
-// Key 3: closed rings two cells apart, the outer one from (2, 2).
-void AddNestedRectangles(CellMap& map) {
-    const int columns = map.columns, rows = map.rows;
-    for (int column = 1; column < columns; ++column) {
-        for (int row = 1; row < rows; ++row) {
-            const int right = columns - column, bottom = rows - row;
-            const bool left = column % 2 == 0 && column <= row && row <= rows - column;
-            const bool top = row % 2 == 0 && row <= column && column <= columns - row;
-            const bool rightSide = right % 2 == 0 && right <= row && row <= rows - right;
-            const bool bottomSide =
-                bottom % 2 == 0 && bottom <= column && column <= columns - bottom;
-            if (left || top || rightSide || bottomSide) {
+        for (int row = 1; row <= map.rows; ++row) {
+            if (looks(map.columns, map.rows, column, row)) {
                 map.Set(column, row, Look::Wall);
             }
         }
@@ -86,7 +66,7 @@ TEST_F(GridEditingWindowTest, EveryCellShowsWhatItsEditCallsFor) {
 
     // The pattern writes over the finish in row 20; its wall hides the marker.
     session.TapKey("2");
-    AddSerpentine(expected);
+    AddWalls(expected, SerpentineWall);
     ASSERT_TRUE(WaitForCells(expected)) << "after key 2";
 
     // Every wall goes; the covered finish shows its marker again.
@@ -97,7 +77,7 @@ TEST_F(GridEditingWindowTest, EveryCellShowsWhatItsEditCallsFor) {
 
     // Rings cover both the start (2, 3) and the finish (40, 20).
     session.TapKey("3");
-    AddNestedRectangles(expected);
+    AddWalls(expected, RingWall);
     ASSERT_TRUE(WaitForCells(expected)) << "after key 3";
 
     session.RightClick(CellCentreX(small, 2), CellCentreY(small, 2));
@@ -123,7 +103,7 @@ TEST_F(GridEditingWindowTest, EveryCellShowsWhatItsEditCallsFor) {
     ASSERT_TRUE(WaitForCells(bigExpected, false)) << "with the grid lines switched off";
 
     session.TapKey("2");
-    AddSerpentine(bigExpected);
+    AddWalls(bigExpected, SerpentineWall);
     ASSERT_TRUE(WaitForCells(bigExpected, false)) << "after key 2 on big cells";
 
     ClickButton(GridExitButton);
@@ -136,16 +116,16 @@ TEST_F(GridEditingWindowTest, EveryCellShowsWhatItsEditCallsFor) {
 // make the screen checks above pass or fail by itself.
 TEST(WallPatternModel, HasTheDocumentedWallCounts) {
     CellMap small = CellMap::Filled(CellSize::Small, Look::Empty);
-    AddSerpentine(small);
+    AddWalls(small, SerpentineWall);
     EXPECT_EQ(small.Count(Look::Wall), 735);
     small = CellMap::Filled(CellSize::Small, Look::Empty);
-    AddNestedRectangles(small);
+    AddWalls(small, RingWall);
     EXPECT_EQ(small.Count(Look::Wall), 672);
     CellMap big = CellMap::Filled(CellSize::Big, Look::Empty);
-    AddSerpentine(big);
+    AddWalls(big, SerpentineWall);
     EXPECT_EQ(big.Count(Look::Wall), 114);
     big = CellMap::Filled(CellSize::Big, Look::Empty);
-    AddNestedRectangles(big);
+    AddWalls(big, RingWall);
     EXPECT_EQ(big.Count(Look::Wall), 89);
 }
 
