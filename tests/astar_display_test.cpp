@@ -161,11 +161,13 @@ TEST_F(AStarDisplayTest, TheCurrentMarkerStartsAtPriorityZeroThenTwoThenGoes) {
             markers.push_back(marker);
         }
     }
-    ASSERT_GE(markers.size(), 3u);
+    ASSERT_EQ(markers.size(), 3u);
     EXPECT_EQ(markers[0]->priority, 0);
     EXPECT_EQ(markers[0]->x, CellX(2, 20)) << "first on the start";
     EXPECT_EQ(markers[1]->priority, 2);
     EXPECT_EQ(markers[1]->x, CellX(3, 20));
+    EXPECT_EQ(markers[2]->priority, 2);
+    EXPECT_EQ(markers[2]->x, CellX(4, 20));
     EXPECT_EQ(CheckSpriteExists(CurrentSmall), 0);
 }
 
@@ -174,7 +176,8 @@ TEST_F(AStarDisplayTest, StepByStepWithoutKeysPresentsFramesAndExpandsNothing) {
     PlaceStartAndFinish(2, 2, 6, 6);
     stepByStep = 1;
     EXPECT_FALSE(Passes(1));
-    EXPECT_GE(Session().FramesPresented(), 30);
+    // Every frame of the script: the first, the click's and the thirty idle.
+    EXPECT_EQ(Session().FramesPresented(), 1 + 1 + 30);
     EXPECT_TRUE(Session().Waits().empty());
     for (const Frame& frame : Frames()) {
         EXPECT_EQ(frame.CountImage(ClosedSmall), 0);
@@ -202,9 +205,10 @@ TEST_F(AStarDisplayTest, KeyOneHeldHaltsAContinuousSearch) {
     searchSpeed = 4;
     EXPECT_FALSE(Passes(1));
     const int frames = Session().FramesPresented();
-    // The key arrived after three passes: one more pass began and stopped.
-    EXPECT_LE(frames, 1 + 1 + 3 + 1);
-    EXPECT_LE(Session().Waits().size(), 3u);
+    // The key arrived after three passes, a frame and a delay each: the
+    // search stopped there and presented nothing more.
+    EXPECT_EQ(frames, 1 + 1 + 3);
+    EXPECT_EQ(Session().Waits().size(), 3u);
 }
 
 TEST_F(AStarDisplayTest, TheSwitchChangesTheModeInTheSamePass) {
@@ -216,9 +220,9 @@ TEST_F(AStarDisplayTest, TheSwitchChangesTheModeInTheSamePass) {
     searchSpeed = 4;
     EXPECT_FALSE(Passes(1));
     EXPECT_EQ(stepByStep, 1);
-    const size_t waitsAtSwitch = Session().Waits().size();
-    EXPECT_GE(waitsAtSwitch, 3u);
-    EXPECT_LE(waitsAtSwitch, 6u);
+    // A delay for each frame before the press: the three idle ones and the
+    // one that moved the pointer onto the switch.
+    EXPECT_EQ(Session().Waits().size(), 3u + 1u);
     EXPECT_EQ(LastFrame().Sprite(32)->image, 13);
 }
 
@@ -325,15 +329,18 @@ TEST_F(AStarDisplayTest, EnterHeldWhenNoCellIsLeftDelaysTheAlertUntilItsRelease)
     cellGrid[2][1] = cellGrid[1][2] = cellGrid[2][2] = CellWall;
     searchSpeed = 4;
     ASSERT_TRUE(Passes(1));
-    const std::vector<int> lengths = WaitLengths();
-    EXPECT_GT(lengths.size(), 3u) << "passes without change while Enter is held";
+    // The one expansion, then a pass without change for each of the six
+    // frames with Enter held.
+    EXPECT_EQ(WaitLengths(), std::vector<int>(1 + 6, 5));
     int firstAlert = -1;
     for (const Frame& frame : Frames()) {
         if (firstAlert < 0 && frame.Sprite(35) != nullptr) {
             firstAlert = frame.index;
         }
     }
-    EXPECT_GE(firstAlert, 1 + 1 + 6);
+    // The first frame, the click's, six with Enter held, then one more
+    // before the alert: in the second frame after the release.
+    EXPECT_EQ(firstAlert, 1 + 1 + 6 + 1);
 }
 
 TEST_F(AStarDisplayTest, AStartOnTheFinishEndsAtOnceWithAnEmptyPath) {
@@ -357,8 +364,9 @@ TEST_F(AStarDisplayTest, HoldingTheSearchButtonRunsSearchesAgainAndAgain) {
     searchSpeed = 4;
     pathSpeed = 4;
     EXPECT_FALSE(Passes(100));
-    // Each search: three expansions and two path cells.
-    EXPECT_GE(Session().Waits().size(), 3u * 5u);
+    // Ten searches in the sixty frames held, each three expansions and two
+    // path cells.
+    EXPECT_EQ(Session().Waits().size(), 10u * (3u + 2u));
     EXPECT_EQ(cellGrid[2][2], CellStart);
 }
 
@@ -377,8 +385,14 @@ TEST_F(AStarDisplayTest, AWindowCloseLetsTheSearchFinishWithoutItsDelaysThenEnds
     for (const Wait& wait : Session().Waits()) {
         atOnce += wait.returnedAtOnce;
     }
-    EXPECT_GE(atOnce, 29 + 28 - 3);
-    EXPECT_LT(Session().Now(), 1000u + 29 * 100 / 2) << "most delays were skipped";
+    // 29 expansions and 28 path cells; only the two delays before the close
+    // took their time.
+    EXPECT_EQ(Session().Waits().size(), 29u + 28u);
+    EXPECT_EQ(atOnce, 29 + 28 - 2);
+    // The clock from 1000: a frame at 60 a second for the first, the click's
+    // and each of the 57 steps, and those two delays of 100 ms.
+    EXPECT_EQ(Session().FramesPresented(), 1 + 1 + 57);
+    EXPECT_EQ(Session().Now(), 1000u + 59 * 1000 / 60 + 2 * 100) << "the other delays were skipped";
 }
 
 } // namespace
