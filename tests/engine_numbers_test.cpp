@@ -1,29 +1,12 @@
-// The small helpers the screens lean on: numbers as text, colours, random
-// numbers and absolute values.
+// The small helpers the screens lean on that do more than hand a call to
+// the standard library: colours and random numbers.
 #include "platform/engine.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <set>
 
 namespace {
-
-TEST(IntegerToString, WritesDecimalDigits) {
-    const struct {
-        int value;
-        const char* text;
-    } table[] = {{0, "0"},
-                 {7, "7"},
-                 {-1, "-1"},
-                 {50, "50"},
-                 {10000, "10000"},
-                 {INT_MAX, "2147483647"},
-                 {INT_MIN, "-2147483648"}};
-    for (const auto& row : table) {
-        EXPECT_EQ(IntegerToString(row.value), row.text);
-    }
-}
 
 TEST(MakeColor, PacksOpaqueRedGreenBlue) {
     const struct {
@@ -62,13 +45,6 @@ TEST(RandomNumbers, StayWithinZeroToNAndRepeatForASeed) {
             ASSERT_EQ(GetRandomNumber(n), expected);
         }
     }
-}
-
-TEST(AbsoluteValue, OfFloats) {
-    EXPECT_EQ(GetAbsoluteValue(-3.0f), 3.0f);
-    EXPECT_EQ(GetAbsoluteValue(49.0f), 49.0f);
-    EXPECT_EQ(GetAbsoluteValue(-0.0f), 0.0f);
-    EXPECT_EQ(GetAbsoluteValue(-0.25f), 0.25f);
 }
 
 } // namespace
