@@ -1,36 +1,17 @@
 # Sourced by the scripts/measure-*.sh commands, not run on its own: the
-# build directory to measure, a private Xvfb, the program launched under it,
-# and clean-up of both when the script ends.
+# build directory to measure, a private Xvfb (scripts/private-xvfb.sh, with
+# the clean-up when the script ends) and the program launched under it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/${1:-build}"
 bin="$build/bin"
-work=$(mktemp -d /tmp/measure-XXXXXX)
-started=() # processes of ours to end when the script does
-
-cleanup() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2> /dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/private-xvfb.sh"
+work=$scratch
 
 if [ ! -x "$bin/path-search-visualiser" ]; then
     echo "no program in $bin: build first (cmake -S . -B ${1:-build} -DCMAKE_BUILD_TYPE=Release && cmake --build ${1:-build})" >&2
     exit 1
 fi
-
-# A display of the program's size on a free number, as DISPLAY.
-start_xvfb() {
-    Xvfb -displayfd 9 -screen 0 1280x768x24 -nolisten tcp 9> "$work/display" 2> /dev/null &
-    started+=("$!")
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(cat "$work/display")"
-}
 
 # The program from its own folder, where its Images are; sets program_pid.
 launch_program() {
@@ -43,12 +24,6 @@ launch_program() {
 # screen shows there once the title's first frame is up.
 title_colour() { # x y
     convert "$bin/Images/Background.bmp" -crop "1x1+$1+$2" -depth 8 rgb:- | od -An -tx1 | tr -d ' \n'
-}
-
-# One screen pixel as RRGGBB.
-screen_pixel() { # x y
-    import -display "$DISPLAY" -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2> /dev/null |
-        od -An -tx1 | tr -d ' \n'
 }
 
 # Waits up to $1 seconds for the pixel at ($2, $3) to show colour $4.

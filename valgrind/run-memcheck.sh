@@ -17,15 +17,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 bin="$root/${1:-build}/bin"
 scenarios=${MEMCHECK_SCENARIOS:-headless pictures window}
-logs=$(mktemp -d /tmp/memcheck-XXXXXX)
-started=() # processes of ours to end when the script does
-cleanup() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2> /dev/null || true
-    done
-    rm -rf "$logs"
-}
-trap cleanup EXIT
+source "$root/scripts/private-xvfb.sh"
+logs=$scratch
 
 memcheck=(valgrind --tool=memcheck --error-exitcode=99 --leak-check=full
           --errors-for-leak-kinds=definite --show-leak-kinds=definite
@@ -58,18 +51,12 @@ run_pictures() {
     report "bad pictures" "$logs/bad.log" "$status"
 }
 
-# The colour of one screen pixel as six hex digits.
-pixel() { # x y
-    import -display "$display" -window root -crop "1x1+$1+$2" -depth 8 rgb:- 2>/dev/null |
-        od -An -tx1 | tr -d ' \n'
-}
-
 # Waits until the test "$@" holds for the pixel at (100, 100), up to $1 s.
 wait_for() { # seconds test-words...
     local limit=$1 value
     shift
     for _ in $(seq "$((limit * 4))"); do
-        value=$(pixel 100 100)
+        value=$(screen_pixel 100 100)
         if "$@" "$value"; then
             echo "$value"
             return 0
@@ -92,16 +79,8 @@ equals() { [ "$2" = "$1" ]; }
 click() { xdotool mousemove "$1" "$2" sleep 0.5 mousedown 1 sleep 1.5 mouseup 1 mousemove 100 100; }
 
 run_window() {
-    local log="$logs/window.log" status=0 xvfb program title
-    Xvfb -displayfd 9 -screen 0 1280x768x24 -nolisten tcp 9> "$logs/display" 2> /dev/null &
-    xvfb=$!
-    started+=("$xvfb")
-    for _ in $(seq 100); do
-        [ -s "$logs/display" ] && break
-        sleep 0.1
-    done
-    display=":$(cat "$logs/display")"
-    export DISPLAY="$display"
+    local log="$logs/window.log" status=0 program title
+    start_xvfb
 
     (cd "$bin" && exec "${memcheck[@]}" --log-file="$log" ./path-search-visualiser \
         > "$logs/window.out" 2>&1) &
@@ -117,7 +96,7 @@ run_window() {
     xdotool keydown Escape sleep 2 keyup Escape
     wait "$program" || status=$?
     report window "$log" "$status"
-    kill "$xvfb" 2> /dev/null || true
+    kill "$xvfb_pid" 2> /dev/null || true
 }
 
 for scenario in $scenarios; do
