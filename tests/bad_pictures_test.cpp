@@ -3,7 +3,7 @@
 // picture that was not damaged shows as usual, while the numbers of the
 // damaged ones stay empty and no sprite is made for them. Nothing crashes or
 // hangs, and a file that claims a giant picture costs no giant memory.
-#include "app/image_table.h"
+#include "layout/picture_table.h"
 #include "program_fixture.h"
 #include "robustness/bmp_corpus.h"
 #include "robustness/images_copy.h"

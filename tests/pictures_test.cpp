@@ -3,8 +3,13 @@
 // screen calls for, the grid-line overlays transparent but for their lines,
 // nothing that must show is magenta, the grid background is the empty cell
 // tiled, and black texts drawn over the pictures stay readable.
+#include "layout/picture_table.h"
+#include "layout/screen_layout.h"
+
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -53,71 +58,86 @@ const Picture& Load(const std::string& path) {
     return loaded.emplace(path, picture).first->second;
 }
 
+// The file of a picture, as the program names it, on this file system.
+std::string File(int image) {
+    for (const ImageFile& file : ImageTable) {
+        if (file.image == image) {
+            std::string path = file.path;
+            std::replace(path.begin(), path.end(), '\\', '/');
+            return path;
+        }
+    }
+    return "no file for image " + std::to_string(image);
+}
+
 enum class Kind { Opaque, GridLines };
 
-struct PictureFile {
-    const char* path;
+// The size that each picture's place on screen calls for: the screen, the
+// grid area, or the rectangle that a button spans from its sprite's top-left
+// corner.
+struct PictureSize {
+    int image;
     int width, height;
-    Kind kind;
+    Kind kind = Kind::Opaque;
+};
+constexpr PictureSize ButtonSizes[] = {
+    {ImageTitleBackground, ScreenWidth, ScreenHeight},
+    {ImageShowButton, Width(ShowButtonRect), Height(ShowButtonRect)},
+    {ImageShowButtonLit, Width(ShowButtonRect), Height(ShowButtonRect)},
+    {ImageTitleExitButton, Width(TitleExitButtonRect), Height(TitleExitButtonRect)},
+    {ImageTitleExitButtonLit, Width(TitleExitButtonRect), Height(TitleExitButtonRect)},
+    {ImageMapSmall, ScreenWidth, ScreenHeight},
+    {ImageMapBig, ScreenWidth, ScreenHeight},
+    {ImageGridSmall, GridWidth, GridHeight, Kind::GridLines},
+    {ImageGridBig, GridWidth, GridHeight, Kind::GridLines},
+    // The switch's sprite sits one pixel below its rectangle's top.
+    {ImageStepByStepOff, Width(StepByStepSwitchRect), Height(StepByStepSwitchRect)},
+    {ImageStepByStepOn, Width(StepByStepSwitchRect), Height(StepByStepSwitchRect)},
+    {ImageChoiceOff, Width(SearchSpeedRects[0]), Height(SearchSpeedRects[0])},
+    {ImageChoiceOn, Width(SearchSpeedRects[0]), Height(SearchSpeedRects[0])},
+    {ImageWallTool, Width(WallToolRect), Height(WallToolRect)},
+    {ImageWallToolOn, Width(WallToolRect), Height(WallToolRect)},
+    {ImageStartTool, Width(StartToolRect), Height(StartToolRect)},
+    {ImageStartToolOn, Width(StartToolRect), Height(StartToolRect)},
+    {ImageFinishTool, Width(FinishToolRect), Height(FinishToolRect)},
+    {ImageFinishToolOn, Width(FinishToolRect), Height(FinishToolRect)},
+    // The captions reach down to the next sprite.
+    {ImageSearchSpeedCaption, Width(WallToolRect), PathSpeedCaptionY - SearchSpeedCaptionY},
+    {ImagePathSpeedCaption, Width(WallToolRect), SearchButtonRect.top - PathSpeedCaptionY},
+    {ImageSearchButton, Width(SearchButtonRect), Height(SearchButtonRect)},
+    {ImageDeleteSearch, Width(DeleteSearchRect), Height(DeleteSearchRect)},
+    {ImageDeletePath, Width(DeletePathRect), Height(DeletePathRect)},
+    {ImageDeleteWalls, Width(DeleteWallsRect), Height(DeleteWallsRect)},
+    {ImageDeleteAllButWalls, Width(DeleteAllButWallsRect), Height(DeleteAllButWallsRect)},
+    {ImageDeleteAll, Width(DeleteAllRect), Height(DeleteAllRect)},
+    {ImageGridLinesOn, Width(GridLinesSwitchRect), Height(GridLinesSwitchRect)},
+    {ImageGridLinesOff, Width(GridLinesSwitchRect), Height(GridLinesSwitchRect)},
+    {ImageInfoButton, Width(InfoButtonRect), Height(InfoButtonRect)},
+    {ImageGridExitButton, Width(GridExitButtonRect), Height(GridExitButtonRect)},
+    {ImageInfoPanel, 1000, 640},
+    {ImageMissingStartAlert, 630, 170},
+    {ImageMissingFinishAlert, 630, 170},
+    {ImageNoPathAlert, 630, 170},
+    {ImageDetailedOff, Width(DetailedSwitchRect), Height(DetailedSwitchRect)},
+    {ImageDetailedOn, Width(DetailedSwitchRect), Height(DetailedSwitchRect)},
 };
 
-// Every file the program loads, with the size that its place on screen calls
-// for (a button spans its rectangle from its sprite's top-left corner).
-constexpr PictureFile Files[] = {
-    {"Images/Background.bmp", 1280, 768, Kind::Opaque},
-    {"Images/Buttons/ShowUnPress.bmp", 153, 53, Kind::Opaque},
-    {"Images/Buttons/ShowPress.bmp", 153, 53, Kind::Opaque},
-    {"Images/Buttons/ExitUnPress.bmp", 153, 53, Kind::Opaque},
-    {"Images/Buttons/ExitPress.bmp", 153, 53, Kind::Opaque},
-    {"Images/MapSmall.bmp", 1280, 768, Kind::Opaque},
-    {"Images/MapBig.bmp", 1280, 768, Kind::Opaque},
-    {"Images/GridSmall.bmp", 1000, 600, Kind::GridLines},
-    {"Images/GridBig.bmp", 1000, 600, Kind::GridLines},
-    {"Images/Buttons/StepbyStep.bmp", 195, 48, Kind::Opaque},
-    {"Images/Buttons/SelectStepbyStep.bmp", 195, 48, Kind::Opaque},
-    {"Images/Buttons/UnPressButton.bmp", 31, 31, Kind::Opaque},
-    {"Images/Buttons/PressButton.bmp", 31, 31, Kind::Opaque},
-    {"Images/Buttons/Wall.bmp", 195, 47, Kind::Opaque},
-    {"Images/Buttons/SelectWall.bmp", 195, 47, Kind::Opaque},
-    {"Images/Buttons/PozStart.bmp", 195, 47, Kind::Opaque},
-    {"Images/Buttons/SelectPozStart.bmp", 195, 47, Kind::Opaque},
-    {"Images/Buttons/PozFinish.bmp", 195, 50, Kind::Opaque},
-    {"Images/Buttons/SelectPozFinish.bmp", 195, 50, Kind::Opaque},
-    {"Images/Buttons/SetSpeedSearch.bmp", 195, 95, Kind::Opaque},
-    {"Images/Buttons/SetPathSearch.bmp", 195, 87, Kind::Opaque},
-    {"Images/Buttons/SearchPath.bmp", 195, 48, Kind::Opaque},
-    {"Images/Buttons/DeleteSearch.bmp", 195, 49, Kind::Opaque},
-    {"Images/Buttons/DeletePath.bmp", 195, 49, Kind::Opaque},
-    {"Images/Buttons/DeleteWall.bmp", 195, 49, Kind::Opaque},
-    {"Images/Buttons/DeleteAll-Wall.bmp", 195, 49, Kind::Opaque},
-    {"Images/Buttons/DeleteAll.bmp", 195, 49, Kind::Opaque},
-    {"Images/Buttons/GridOn.bmp", 49, 50, Kind::Opaque},
-    {"Images/Buttons/GridOff.bmp", 49, 50, Kind::Opaque},
-    {"Images/Buttons/Info.bmp", 49, 50, Kind::Opaque},
-    {"Images/Buttons/Exit.bmp", 50, 50, Kind::Opaque},
-    {"Images/Info.bmp", 1000, 640, Kind::Opaque},
-    {"Images/Cells/Small/EmptyCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/WallCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/StartCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/FinishCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/RoadCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/SxyPastCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/SxyCurentCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Small/SxyAnalyzedCell.bmp", 20, 20, Kind::Opaque},
-    {"Images/Cells/Big/EmptyCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/WallCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/StartCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/FinishCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/RoadCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/SxyPastCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/SxyCurentCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Cells/Big/SxyAnalyzedCell.bmp", 50, 50, Kind::Opaque},
-    {"Images/Alert S.bmp", 630, 170, Kind::Opaque},
-    {"Images/Alert F.bmp", 630, 170, Kind::Opaque},
-    {"Images/Alert No Path Found.bmp", 630, 170, Kind::Opaque},
-    {"Images/Buttons/Detailed.bmp", 49, 50, Kind::Opaque},
-    {"Images/Buttons/SelectDetailed.bmp", 49, 50, Kind::Opaque},
-};
+// Cells are the size of a cell of their size.
+PictureSize SizeOf(int image) {
+    for (const PictureSize& size : ButtonSizes) {
+        if (size.image == image) {
+            return size;
+        }
+    }
+    for (const GridGeometry geometry : {SmallGeometry, BigGeometry}) {
+        const int32_t mode =
+            geometry.cellPixels == SmallGeometry.cellPixels ? CellSizeSmall : CellSizeBig;
+        if (image >= CellImage(mode, CellImageEmpty) && image <= CellImage(mode, CellImageOpen)) {
+            return {image, geometry.cellPixels, geometry.cellPixels};
+        }
+    }
+    return {image, 0, 0};
+}
 
 // WCAG relative luminance, 0 (black) to 1 (white).
 double Luminance(Rgb c) {
@@ -162,9 +182,11 @@ int DifferingPixels(const Picture& a, const Picture& b) {
 }
 
 TEST(PictureFiles, EveryFileTheProgramLoadsIsThereAtItsSize) {
-    for (const PictureFile& file : Files) {
-        SCOPED_TRACE(file.path);
-        const Picture& picture = Load(file.path);
+    for (const ImageFile& entry : ImageTable) {
+        const std::string path = File(entry.image);
+        const PictureSize file = SizeOf(entry.image);
+        SCOPED_TRACE(path);
+        const Picture& picture = Load(path);
         ASSERT_TRUE(picture.surface) << "cannot read it from the working directory (the "
                                         "pictures lie in build/bin/Images): "
                                      << SDL_GetError();
@@ -174,12 +196,14 @@ TEST(PictureFiles, EveryFileTheProgramLoadsIsThereAtItsSize) {
 }
 
 TEST(PictureFiles, PicturesThatMustShowHaveNoTransparentPixel) {
-    for (const PictureFile& file : Files) {
-        const Picture& picture = Load(file.path);
+    for (const ImageFile& entry : ImageTable) {
+        const std::string path = File(entry.image);
+        const PictureSize file = SizeOf(entry.image);
+        const Picture& picture = Load(path);
         if (file.kind != Kind::Opaque || !picture.surface) {
             continue;
         }
-        SCOPED_TRACE(file.path);
+        SCOPED_TRACE(path);
         int magenta = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
@@ -191,18 +215,18 @@ TEST(PictureFiles, PicturesThatMustShowHaveNoTransparentPixel) {
 }
 
 struct CellSize {
-    const char* name; // the folder under Images/Cells
+    int32_t mode;
     int pixels;
-    const char* background;
-    const char* gridLines;
+    std::string background;
+    std::string gridLines;
 };
-constexpr CellSize CellSizes[] = {
-    {"Small", 20, "Images/MapSmall.bmp", "Images/GridSmall.bmp"},
-    {"Big", 50, "Images/MapBig.bmp", "Images/GridBig.bmp"},
+const CellSize CellSizes[] = {
+    {CellSizeSmall, SmallGeometry.cellPixels, File(ImageMapSmall), File(ImageGridSmall)},
+    {CellSizeBig, BigGeometry.cellPixels, File(ImageMapBig), File(ImageGridBig)},
 };
 
-std::string CellPath(const CellSize& size, const char* cell) {
-    return std::string("Images/Cells/") + size.name + "/" + cell + ".bmp";
+std::string CellPath(const CellSize& size, int kind) {
+    return File(CellImage(size.mode, kind));
 }
 
 TEST(GridPictures, OverlayShowsOnlyTheLinesBetweenCellsAndTheBorder) {
@@ -232,7 +256,7 @@ TEST(GridPictures, GridAreaOfTheBackgroundIsTheEmptyCellTiled) {
     for (const CellSize& size : CellSizes) {
         SCOPED_TRACE(size.background);
         const Picture& background = Load(size.background);
-        const Picture& empty = Load(CellPath(size, "EmptyCell"));
+        const Picture& empty = Load(CellPath(size, CellImageEmpty));
         ASSERT_TRUE(background.surface);
         ASSERT_TRUE(empty.surface);
         int differing = 0;
@@ -246,17 +270,16 @@ TEST(GridPictures, GridAreaOfTheBackgroundIsTheEmptyCellTiled) {
     }
 }
 
-constexpr const char* CellNames[] = {"EmptyCell",     "WallCell",       "StartCell",
-                                     "FinishCell",    "RoadCell",       "SxyPastCell",
-                                     "SxyCurentCell", "SxyAnalyzedCell"};
+constexpr int CellKinds[] = {CellImageEmpty, CellImageWall,   CellImageStart,   CellImageFinish,
+                             CellImageRoad,  CellImageClosed, CellImageCurrent, CellImageOpen};
 
 TEST(CellPictures, EveryKindOfCellIsToldApartAtAGlance) {
     for (const CellSize& size : CellSizes) {
-        for (size_t i = 0; i < std::size(CellNames); ++i) {
-            for (size_t j = i + 1; j < std::size(CellNames); ++j) {
-                SCOPED_TRACE(CellPath(size, CellNames[i]) + " and " + CellNames[j]);
-                const Picture& a = Load(CellPath(size, CellNames[i]));
-                const Picture& b = Load(CellPath(size, CellNames[j]));
+        for (size_t i = 0; i < std::size(CellKinds); ++i) {
+            for (size_t j = i + 1; j < std::size(CellKinds); ++j) {
+                SCOPED_TRACE(CellPath(size, CellKinds[i]) + " and " + CellPath(size, CellKinds[j]));
+                const Picture& a = Load(CellPath(size, CellKinds[i]));
+                const Picture& b = Load(CellPath(size, CellKinds[j]));
                 ASSERT_TRUE(a.surface && b.surface);
                 EXPECT_GT(Distance(MeanColour(a), MeanColour(b)), 40.0);
             }
@@ -265,10 +288,10 @@ TEST(CellPictures, EveryKindOfCellIsToldApartAtAGlance) {
 }
 
 TEST(CellPictures, SmallAndBigCellsOfOneKindLookAlike) {
-    for (const char* name : CellNames) {
-        SCOPED_TRACE(name);
-        const Picture& small = Load(CellPath(CellSizes[0], name));
-        const Picture& big = Load(CellPath(CellSizes[1], name));
+    for (const int kind : CellKinds) {
+        SCOPED_TRACE(CellPath(CellSizes[1], kind));
+        const Picture& small = Load(CellPath(CellSizes[0], kind));
+        const Picture& big = Load(CellPath(CellSizes[1], kind));
         ASSERT_TRUE(small.surface && big.surface);
         EXPECT_LT(Distance(MeanColour(small), MeanColour(big)), 25.0);
     }
@@ -277,11 +300,11 @@ TEST(CellPictures, SmallAndBigCellsOfOneKindLookAlike) {
 TEST(CellPictures, BigCellsThatCarryNumbersKeepBlackTextReadable) {
     // The detailed view writes costs at the top (x, y) and (x + 25, y) and
     // at the bottom (x, y + 35) and (x + 25, y + 35) of a big cell.
-    constexpr const char* Numbered[] = {"SxyAnalyzedCell", "SxyPastCell", "SxyCurentCell",
-                                        "FinishCell", "RoadCell"};
-    for (const char* name : Numbered) {
-        SCOPED_TRACE(name);
-        const Picture& cell = Load(CellPath(CellSizes[1], name));
+    constexpr int Numbered[] = {CellImageOpen, CellImageClosed, CellImageCurrent, CellImageFinish,
+                                CellImageRoad};
+    for (const int kind : Numbered) {
+        SCOPED_TRACE(CellPath(CellSizes[1], kind));
+        const Picture& cell = Load(CellPath(CellSizes[1], kind));
         ASSERT_TRUE(cell.surface);
         double luminance = 0;
         int pixels = 0;
@@ -301,8 +324,7 @@ TEST(CellPictures, BigCellsThatCarryNumbersKeepBlackTextReadable) {
 
 TEST(ButtonPictures, ChoiceButtonsKeepTheProgramsBlackDigitReadable) {
     // The digit is drawn 12 pixels right of and 8 below the corner.
-    for (const char* path :
-         {"Images/Buttons/UnPressButton.bmp", "Images/Buttons/PressButton.bmp"}) {
+    for (const std::string& path : {File(ImageChoiceOff), File(ImageChoiceOn)}) {
         SCOPED_TRACE(path);
         const Picture& button = Load(path);
         ASSERT_TRUE(button.surface);
@@ -316,23 +338,23 @@ TEST(ButtonPictures, ChoiceButtonsKeepTheProgramsBlackDigitReadable) {
 
 TEST(ButtonPictures, EverySwitchAndToolShowsItsTwoStatesApart) {
     constexpr struct {
-        const char* off;
-        const char* on;
+        int off;
+        int on;
     } Pairs[] = {
-        {"Wall", "SelectWall"},
-        {"PozStart", "SelectPozStart"},
-        {"PozFinish", "SelectPozFinish"},
-        {"StepbyStep", "SelectStepbyStep"},
-        {"UnPressButton", "PressButton"},
-        {"Detailed", "SelectDetailed"},
-        {"GridOff", "GridOn"},
-        {"ShowUnPress", "ShowPress"},
-        {"ExitUnPress", "ExitPress"},
+        {ImageWallTool, ImageWallToolOn},
+        {ImageStartTool, ImageStartToolOn},
+        {ImageFinishTool, ImageFinishToolOn},
+        {ImageStepByStepOff, ImageStepByStepOn},
+        {ImageChoiceOff, ImageChoiceOn},
+        {ImageDetailedOff, ImageDetailedOn},
+        {ImageGridLinesOff, ImageGridLinesOn},
+        {ImageShowButton, ImageShowButtonLit},
+        {ImageTitleExitButton, ImageTitleExitButtonLit},
     };
     for (const auto& pair : Pairs) {
-        SCOPED_TRACE(std::string(pair.off) + " / " + pair.on);
-        const Picture& off = Load(std::string("Images/Buttons/") + pair.off + ".bmp");
-        const Picture& on = Load(std::string("Images/Buttons/") + pair.on + ".bmp");
+        SCOPED_TRACE(File(pair.off) + " / " + File(pair.on));
+        const Picture& off = Load(File(pair.off));
+        const Picture& on = Load(File(pair.on));
         ASSERT_TRUE(off.surface && on.surface);
         ASSERT_EQ(off.width(), on.width());
         ASSERT_EQ(off.height(), on.height());
@@ -341,30 +363,30 @@ TEST(ButtonPictures, EverySwitchAndToolShowsItsTwoStatesApart) {
 }
 
 struct Placed {
-    const char* path;
+    int image;
     int x, y;
 };
 
 // The grid screen's sprites over its background, and the title buttons.
 constexpr Placed GridScreenSprites[] = {
-    {"Images/Buttons/Wall.bmp", 1065, 50},
-    {"Images/Buttons/PozStart.bmp", 1065, 98},
-    {"Images/Buttons/PozFinish.bmp", 1065, 146},
-    {"Images/Buttons/SetSpeedSearch.bmp", 1065, 220},
-    {"Images/Buttons/SetPathSearch.bmp", 1065, 315},
-    {"Images/Buttons/SearchPath.bmp", 1065, 402},
-    {"Images/Buttons/StepbyStep.bmp", 1065, 452},
-    {"Images/Buttons/DeleteSearch.bmp", 1065, 500},
-    {"Images/Buttons/DeletePath.bmp", 1065, 550},
-    {"Images/Buttons/DeleteWall.bmp", 1065, 600},
-    {"Images/Buttons/DeleteAll-Wall.bmp", 1065, 650},
-    {"Images/Buttons/DeleteAll.bmp", 1065, 700},
-    {"Images/Buttons/UnPressButton.bmp", 150, 700},
-    {"Images/Buttons/PressButton.bmp", 200, 700},
-    {"Images/Buttons/Detailed.bmp", 850, 690},
-    {"Images/Buttons/GridOn.bmp", 900, 690},
-    {"Images/Buttons/Info.bmp", 950, 690},
-    {"Images/Buttons/Exit.bmp", 1000, 690},
+    {ImageWallTool, WallToolRect.left, WallToolRect.top},
+    {ImageStartTool, StartToolRect.left, StartToolRect.top},
+    {ImageFinishTool, FinishToolRect.left, FinishToolRect.top},
+    {ImageSearchSpeedCaption, SearchSpeedCaptionX, SearchSpeedCaptionY},
+    {ImagePathSpeedCaption, PathSpeedCaptionX, PathSpeedCaptionY},
+    {ImageSearchButton, SearchButtonRect.left, SearchButtonRect.top},
+    {ImageStepByStepOff, StepByStepSwitchX, StepByStepSwitchY},
+    {ImageDeleteSearch, DeleteSearchRect.left, DeleteSearchRect.top},
+    {ImageDeletePath, DeletePathRect.left, DeletePathRect.top},
+    {ImageDeleteWalls, DeleteWallsRect.left, DeleteWallsRect.top},
+    {ImageDeleteAllButWalls, DeleteAllButWallsRect.left, DeleteAllButWallsRect.top},
+    {ImageDeleteAll, DeleteAllRect.left, DeleteAllRect.top},
+    {ImageChoiceOff, SmallButtonRect.left, SmallButtonRect.top},
+    {ImageChoiceOn, BigButtonRect.left, BigButtonRect.top},
+    {ImageDetailedOff, DetailedSwitchRect.left, DetailedSwitchRect.top},
+    {ImageGridLinesOn, GridLinesSwitchRect.left, GridLinesSwitchRect.top},
+    {ImageInfoButton, InfoButtonRect.left, InfoButtonRect.top},
+    {ImageGridExitButton, GridExitButtonRect.left, GridExitButtonRect.top},
 };
 
 // A rounded button shows at its corners what lies under it; where that is
@@ -382,36 +404,37 @@ TEST(ButtonPictures, CornersOfEveryButtonBlendWithWhatLiesUnderIt) {
         const Picture& background = Load(size.background);
         ASSERT_TRUE(background.surface);
         for (const Placed& placed : GridScreenSprites) {
-            SCOPED_TRACE(std::string(placed.path) + " on " + size.background);
-            const Picture& sprite = Load(placed.path);
+            SCOPED_TRACE(File(placed.image) + " on " + size.background);
+            const Picture& sprite = Load(File(placed.image));
             ASSERT_TRUE(sprite.surface);
             ExpectCornersMatch(sprite, background, placed.x, placed.y);
         }
     }
     // The speed buttons lie on their captions, 31 to 139 pixels in, 51 down.
-    for (const char* caption :
-         {"Images/Buttons/SetSpeedSearch.bmp", "Images/Buttons/SetPathSearch.bmp"}) {
-        for (const char* button :
-             {"Images/Buttons/UnPressButton.bmp", "Images/Buttons/PressButton.bmp"}) {
-            SCOPED_TRACE(std::string(button) + " on " + caption);
-            for (int left : {31, 67, 103, 139}) {
-                ExpectCornersMatch(Load(button), Load(caption), left, 51);
+    for (const std::string& caption :
+         {File(ImageSearchSpeedCaption), File(ImagePathSpeedCaption)}) {
+        for (const std::string& button : {File(ImageChoiceOff), File(ImageChoiceOn)}) {
+            SCOPED_TRACE(button + " on " + caption);
+            for (const Rect& rect : SearchSpeedRects) {
+                ExpectCornersMatch(Load(button), Load(caption), rect.left - SearchSpeedCaptionX,
+                                   rect.top - SearchSpeedCaptionY);
             }
         }
     }
-    const Picture& title = Load("Images/Background.bmp");
+    const Picture& title = Load(File(ImageTitleBackground));
     ASSERT_TRUE(title.surface);
-    for (const Placed& placed : {Placed{"Images/Buttons/ShowUnPress.bmp", 553, 273},
-                                 Placed{"Images/Buttons/ShowPress.bmp", 553, 273},
-                                 Placed{"Images/Buttons/ExitUnPress.bmp", 553, 356},
-                                 Placed{"Images/Buttons/ExitPress.bmp", 553, 356}}) {
-        SCOPED_TRACE(placed.path);
-        ExpectCornersMatch(Load(placed.path), title, placed.x, placed.y);
+    for (const Placed& placed :
+         {Placed{ImageShowButton, ShowButtonRect.left, ShowButtonRect.top},
+          Placed{ImageShowButtonLit, ShowButtonRect.left, ShowButtonRect.top},
+          Placed{ImageTitleExitButton, TitleExitButtonRect.left, TitleExitButtonRect.top},
+          Placed{ImageTitleExitButtonLit, TitleExitButtonRect.left, TitleExitButtonRect.top}}) {
+        SCOPED_TRACE(File(placed.image));
+        ExpectCornersMatch(Load(File(placed.image)), title, placed.x, placed.y);
     }
 }
 
 TEST(TitlePicture, LeavesTheButtonAreaClear) {
-    const Picture& title = Load("Images/Background.bmp");
+    const Picture& title = Load(File(ImageTitleBackground));
     ASSERT_TRUE(title.surface);
     const Rgb plain = title.At(553, 273);
     int marked = 0;

@@ -4,6 +4,8 @@
 
 #include "app/main_loop.h"
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
 

@@ -3,9 +3,9 @@
 // warmed up, and the sprite table keeps its size from search to search.
 //
 // Too slow for the sanitizer build, where it is skipped.
+#include "layout/screen_layout.h"
 #include "program_fixture.h"
 #include "robustness/process_memory.h"
-#include "screens/panel_layout.h"
 
 #include <chrono>
 #include <climits>

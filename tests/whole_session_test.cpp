@@ -2,8 +2,8 @@
 // the title, the grid screen, a wall dragged, the start and the finish
 // placed, a search and its path, back to the title and out. It is also the
 // scenario that valgrind/run-memcheck.sh runs under memcheck.
+#include "layout/screen_layout.h"
 #include "program_fixture.h"
-#include "screens/panel_layout.h"
 
 #include <algorithm>
 #include <functional>

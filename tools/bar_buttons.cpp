@@ -1,13 +1,14 @@
 // The choice buttons (cell size and speeds, with the program's black digit on
 // them) and the icons of the bottom bar: detailed view, grid lines, help and
 // the way back to the title. All sit on a card, so their corners show its fill.
+#include "layout/screen_layout.h"
 #include "pictures.h"
 #include "widgets.h"
 
 namespace {
 
-constexpr int IconWidth = 49;
-constexpr int IconHeight = 50;
+constexpr int IconWidth = Width(GridLinesSwitchRect);
+constexpr int IconHeight = Height(GridLinesSwitchRect);
 
 } // namespace
 
@@ -61,7 +62,7 @@ Canvas MakeInfoButton() {
 
 Canvas MakeExitButton() {
     // A door with an arrow leaving through it.
-    Canvas tile = MakeControl(50, IconHeight, ColorCard, Look::Plain);
+    Canvas tile = MakeControl(Width(GridExitButtonRect), IconHeight, ColorCard, Look::Plain);
     const float cy = IconHeight / 2.0f;
     StrokeRoundedRect(tile, 24, cy - 12, 14, 24, 2.5f, 2.2f, ColorInk);
     FillRect(tile, 23, static_cast<int>(cy) - 5, 4, 10, ColorControl);

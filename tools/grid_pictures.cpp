@@ -2,19 +2,13 @@
 // grid area is the empty cell tiled, since cells without a sprite show it
 // during a search; the bottom bar holds the labels of the coordinates that
 // the program writes and a key to the cell colours.
+#include "layout/screen_layout.h"
 #include "pictures.h"
 #include "widgets.h"
 
 #include <string>
 
 namespace {
-
-constexpr int ScreenWidth = 1280;
-constexpr int ScreenHeight = 768;
-constexpr int GridLeft = 50;
-constexpr int GridTop = 50;
-constexpr int GridWidth = 1000;
-constexpr int GridHeight = 600;
 
 // The labels beside the program's start and finish numbers share their line,
 // so they take the size the program writes its texts at: the largest up to 14
@@ -28,13 +22,8 @@ TextStyle ProgramTextStyle() {
     }
     return TextStyle{6, Weight::Regular, ColorInk};
 }
-// The program's start numbers at y 699, the finish numbers at y 724, the
-// column at x 80 and the row at x 99.
-constexpr int StartNumbersTop = 699;
-constexpr int FinishNumbersTop = 724;
-constexpr int ColumnNumberLeft = 80;
-constexpr int RowNumberLeft = 99;
-constexpr int LabelRight = 74;
+// The labels end just left of the program's column numbers.
+constexpr int LabelRight = ColumnNumberX - 6;
 
 constexpr int BarLeft = 18;
 constexpr int BarTop = 662;
@@ -92,11 +81,11 @@ void DrawBottomBar(Canvas& canvas) {
 
     // Labels on the baselines of the program's numbers, and what each number is.
     const TextStyle label = ProgramTextStyle();
-    DrawText(canvas, label, "Start", LabelRight, StartNumbersTop, Align::Right);
-    DrawText(canvas, label, "Finish", LabelRight, FinishNumbersTop, Align::Right);
+    DrawText(canvas, label, "Start", LabelRight, StartNumbersY, Align::Right);
+    DrawText(canvas, label, "Finish", LabelRight, FinishNumbersY, Align::Right);
     const TextStyle heading{10, Weight::Regular, ColorInkMuted};
-    DrawText(canvas, heading, "col", ColumnNumberLeft, 683);
-    DrawText(canvas, heading, "row", RowNumberLeft, 683);
+    DrawText(canvas, heading, "col", ColumnNumberX, 683);
+    DrawText(canvas, heading, "row", RowNumberX, 683);
     DrawDivider(canvas, 134, 674, 748);
 
     // Between them the program writes "Set Cell Size" and its two buttons.

@@ -1,6 +1,7 @@
 // The side panel's tiles, 195 pixels wide, stacked from y 50 to 749: tools,
 // the two speed captions under their choice buttons, the search button, the
 // step-by-step switch and the five delete buttons.
+#include "layout/screen_layout.h"
 #include "pictures.h"
 #include "widgets.h"
 
@@ -9,12 +10,14 @@
 
 namespace {
 
-constexpr int PanelWidth = 195;
+constexpr int PanelWidth = Width(WallToolRect);
 
-// The choice buttons lie over a caption 51 to 82 pixels below its top, their
-// left edges 31, 67, 103 and 139 pixels in, 31 wide.
-constexpr int SpeedButtonLeft[4] = {31, 67, 103, 139};
-constexpr int SpeedButtonWidth = 31;
+// The choice buttons lie over the caption: 51 to 82 pixels below its top,
+// their left edges 31, 67, 103 and 139 pixels in, 31 wide.
+constexpr int SpeedButtonLeft(int i) {
+    return SearchSpeedRects[i].left - SearchSpeedCaptionX;
+}
+constexpr int SpeedButtonWidth = Width(SearchSpeedRects[0]);
 constexpr const char* SpeedDelayLabel[4] = {"100", "70", "30", "5"};
 
 void DrawCaption(Canvas& tile, const char* text, Look look) {
@@ -65,7 +68,7 @@ Canvas MakeSpeedCaption(bool path) {
                    Align::Right);
     for (int i = 0; i < 4; ++i) {
         DrawTextMiddle(card, StyleHint, SpeedDelayLabel[i],
-                       SpeedButtonLeft[i] + SpeedButtonWidth / 2, 41, Align::Centre);
+                       SpeedButtonLeft(i) + SpeedButtonWidth / 2, 41, Align::Centre);
     }
     return card;
 }

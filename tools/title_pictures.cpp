@@ -1,5 +1,6 @@
 // The title screen: a dark grid with a search drawn across it, a card with the
 // program's name, and the two buttons that sit on the card.
+#include "layout/screen_layout.h"
 #include "pictures.h"
 #include "title_search.h"
 #include "widgets.h"
@@ -7,9 +8,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int ScreenWidth = 1280;
-constexpr int ScreenHeight = 768;
 
 // The card spans the buttons (x 553 to 706, y 273 to 409) with room for the
 // name above them.
@@ -84,9 +82,9 @@ Canvas MakeTitleBackground() {
 }
 
 Canvas MakeTitleButton(bool exit, bool hover) {
-    constexpr int Width = 153;
-    constexpr int Height = 53;
-    Canvas button = MakeCanvas(Width, Height, ColorNightCard);
+    constexpr int ButtonWidth = Width(ShowButtonRect);
+    constexpr int ButtonHeight = Height(ShowButtonRect);
+    Canvas button = MakeCanvas(ButtonWidth, ButtonHeight, ColorNightCard);
     Color border;
     Color fill;
     if (exit) {
@@ -97,11 +95,11 @@ Canvas MakeTitleButton(bool exit, bool hover) {
         fill = hover ? ColorAccentBright : ColorAccent;
     }
     const float thickness = hover ? 2.0f : 1.0f;
-    FillRoundedRect(button, 0, 0, Width, Height, RadiusControl + 2, border);
-    FillRoundedRect(button, thickness, thickness, Width - 2 * thickness, Height - 2 * thickness,
-                    RadiusControl + 2 - thickness, fill);
+    FillRoundedRect(button, 0, 0, ButtonWidth, ButtonHeight, RadiusControl + 2, border);
+    FillRoundedRect(button, thickness, thickness, ButtonWidth - 2 * thickness,
+                    ButtonHeight - 2 * thickness, RadiusControl + 2 - thickness, fill);
     const TextStyle caption{18, Weight::Bold, ColorNightInk};
-    DrawTextMiddle(button, caption, exit ? "Exit" : "Open grid", Width / 2, Height / 2,
+    DrawTextMiddle(button, caption, exit ? "Exit" : "Open grid", ButtonWidth / 2, ButtonHeight / 2,
                    Align::Centre);
     return button;
 }

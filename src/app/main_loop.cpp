@@ -3,6 +3,7 @@
 #include "app/main_loop.h"
 
 #include "app/program_state.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/grid_screen.h"
 #include "screens/title_screen.h"
@@ -76,7 +77,7 @@ void SetupDisplay() {
     SetManualRefresh();
     SetFrameRateLimit(0);
     SetTransparentColor(255, 0, 255);
-    SetDisplayMode(1280, 768, 32);
+    SetDisplayMode(ScreenWidth, ScreenHeight, 32);
     SetFullScreen();
     MaximizeWindow();
     DisableEscapeQuit();

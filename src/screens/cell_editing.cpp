@@ -2,9 +2,11 @@
 // the right button erases a wall, the start or the finish. Nothing waits for
 // a release, so holding a button drags.
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/grid_layout.h"
 
 namespace {
 

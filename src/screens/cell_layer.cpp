@@ -2,9 +2,11 @@
 // drawing its empty cells, walls and the two markers in every frame.
 // Cells holding a direction code keep the pictures the search gave them.
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/grid_layout.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void GridReset(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry)
     // Every cell sprite of either size goes, whatever the size was before.
     for (int a = 1; a <= 100; ++a) {
         for (int b = 1; b <= 100; ++b) {
-            DeleteSprite(a * 100 + b);
+            DeleteSprite(CellSprite(a, b));
         }
     }
     pathOrder[0][0] = 0;
@@ -48,22 +50,24 @@ void DrawCells(const CellArray& cellGrid, GridGeometry geometry) {
             // shows at priority 0 until the next frame.
             if (cellGrid[c][r] == CellWall) {
                 SetSpritePriority(sprite, PriorityWall);
-                PlaceSprite(sprite, CellX(c, px), CellY(r, px), cellSizeMode * 10 + CellImageWall);
+                PlaceSprite(sprite, CellX(c, px), CellY(r, px),
+                            CellImage(cellSizeMode, CellImageWall));
             }
             if (cellGrid[c][r] == CellEmpty) {
                 SetSpritePriority(sprite, PriorityEmptyCell);
-                PlaceSprite(sprite, CellX(c, px), CellY(r, px), cellSizeMode * 10 + CellImageEmpty);
+                PlaceSprite(sprite, CellX(c, px), CellY(r, px),
+                            CellImage(cellSizeMode, CellImageEmpty));
             }
             if (cellGrid[c][r] == CellStart) {
                 // The start cell's own sprite stays under the marker.
                 SetSpritePriority(SpriteStartMarker, PriorityMarker);
                 PlaceSprite(SpriteStartMarker, CellX(startColumn, px), CellY(startRow, px),
-                            cellSizeMode * 10 + CellImageStart);
+                            CellImage(cellSizeMode, CellImageStart));
             }
             if (cellGrid[c][r] == CellFinish) {
                 SetSpritePriority(SpriteFinishMarker, PriorityMarker);
                 PlaceSprite(SpriteFinishMarker, CellX(finishColumn, px), CellY(finishRow, px),
-                            cellSizeMode * 10 + CellImageFinish);
+                            CellImage(cellSizeMode, CellImageFinish));
                 DeleteSprite(sprite);
             }
         }

@@ -2,11 +2,9 @@
 // the click, the release wait and the overlay held until Enter.
 #pragma once
 
-#include <cstdint>
+#include "layout/screen_layout.h"
 
-struct Rect {
-    int32_t left, right, top, bottom;
-};
+#include <cstdint>
 
 // 1 when the pointer lies strictly inside; an edge is outside.
 int32_t MouseInRect(int32_t left, int32_t right, int32_t top, int32_t bottom);

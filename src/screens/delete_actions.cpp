@@ -1,18 +1,13 @@
 // The five delete buttons and the exit button, near the end of the frame.
 // None waits for its release: a held button acts again in every frame.
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/grid_layout.h"
-#include "screens/panel_layout.h"
 
 namespace {
-
-constexpr Rect DeleteSearchRect{1065, 1260, 500, 549};
-constexpr Rect DeletePathRect{1065, 1260, 550, 599};
-constexpr Rect DeleteWallsRect{1065, 1260, 600, 649};
-constexpr Rect DeleteAllButWallsRect{1065, 1260, 650, 699};
-constexpr Rect DeleteAllRect{1065, 1260, 700, 749};
 
 void ClearStartAndFinish() {
     DeleteSprite(SpriteStartMarker);
@@ -111,7 +106,7 @@ void DeleteButtons(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geome
 // both speeds and the grid lines as at the start. The cell size, the
 // step-by-step mode and the detailed view keep their values.
 void ExitButton(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
-    if (!Clicked(ExitButtonRect)) {
+    if (!Clicked(GridExitButtonRect)) {
         return;
     }
     ForEachCell(geometry, [&](int c, int r) {

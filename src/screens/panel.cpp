@@ -3,37 +3,13 @@
 // the picture its setting calls for. The grid geometry of the frame is
 // chosen here, and a change of cell size asks for a grid reset.
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/grid_layout.h"
-#include "screens/panel_layout.h"
 
 namespace {
-
-constexpr int SpriteBackground = 1;
-constexpr int SpriteSmallButton = 2;
-constexpr int SpriteBigButton = 3;
-constexpr int SpriteWallTool = 4;
-constexpr int SpriteStartTool = 5;
-constexpr int SpriteFinishTool = 6;
-constexpr int SpriteSearchSpeedFirst = 7; // 7 to 10
-constexpr int SpritePathSpeedFirst = 11;  // 11 to 14
-constexpr int SpriteGridLinesSwitch = 25;
-constexpr int SpriteGridLines = 26;
-constexpr int SpriteInfoPanel = 27;
-constexpr int SpriteDetailedSwitch = 56;
-
-constexpr int ImageMapSmall = 8;
-constexpr int ImageMapBig = 9;
-constexpr int ImageGridSmall = 10;
-constexpr int ImageGridBig = 11;
-constexpr int ImageChoiceOff = 14;
-constexpr int ImageChoiceOn = 15;
-constexpr int ImageGridLinesOn = 30;
-constexpr int ImageGridLinesOff = 31;
-constexpr int ImageInfoPanel = 34;
-constexpr int ImageDetailedOff = 56;
-constexpr int ImageDetailedOn = 57;
 
 constexpr int PrioritySpeedButton = 2;
 constexpr int PriorityGridLines = 4;
@@ -41,14 +17,14 @@ constexpr int PriorityInfoPanel = 6;
 
 struct ToolSprite {
     int sprite;
-    int y;
+    Rect rect;
     int32_t tool;
     int imageOff, imageOn;
 };
 constexpr ToolSprite ToolSprites[] = {
-    {SpriteWallTool, 50, ToolWall, 16, 17},
-    {SpriteStartTool, 98, ToolStart, 18, 19},
-    {SpriteFinishTool, 146, ToolFinish, 20, 21},
+    {SpriteWallTool, WallToolRect, ToolWall, ImageWallTool, ImageWallToolOn},
+    {SpriteStartTool, StartToolRect, ToolStart, ImageStartTool, ImageStartToolOn},
+    {SpriteFinishTool, FinishToolRect, ToolFinish, ImageFinishTool, ImageFinishToolOn},
 };
 
 // The captions and buttons that always show the same picture.
@@ -58,16 +34,17 @@ struct FixedSprite {
     int image;
 };
 constexpr FixedSprite FixedSprites[] = {
-    {15, 1065, 220, 22}, // search speed caption
-    {16, 1065, 315, 23}, // path speed caption
-    {17, 1065, 402, 24}, // search
-    {18, 1065, 500, 25}, // delete search
-    {19, 1065, 550, 26}, // delete path
-    {20, 1065, 600, 27}, // delete walls
-    {21, 1065, 650, 28}, // delete all but walls
-    {22, 1065, 700, 29}, // delete all
-    {23, 950, 690, 32},  // information
-    {24, 1000, 690, 33}, // exit
+    {SpriteSearchSpeedCaption, SearchSpeedCaptionX, SearchSpeedCaptionY, ImageSearchSpeedCaption},
+    {SpritePathSpeedCaption, PathSpeedCaptionX, PathSpeedCaptionY, ImagePathSpeedCaption},
+    {SpriteSearchButton, SearchButtonRect.left, SearchButtonRect.top, ImageSearchButton},
+    {SpriteDeleteSearch, DeleteSearchRect.left, DeleteSearchRect.top, ImageDeleteSearch},
+    {SpriteDeletePath, DeletePathRect.left, DeletePathRect.top, ImageDeletePath},
+    {SpriteDeleteWalls, DeleteWallsRect.left, DeleteWallsRect.top, ImageDeleteWalls},
+    {SpriteDeleteAllButWalls, DeleteAllButWallsRect.left, DeleteAllButWallsRect.top,
+     ImageDeleteAllButWalls},
+    {SpriteDeleteAll, DeleteAllRect.left, DeleteAllRect.top, ImageDeleteAll},
+    {SpriteInfoButton, InfoButtonRect.left, InfoButtonRect.top, ImageInfoButton},
+    {SpriteGridExitButton, GridExitButtonRect.left, GridExitButtonRect.top, ImageGridExitButton},
 };
 
 void CellSizeChangeTest() {
@@ -94,7 +71,7 @@ constexpr CellSizeChoice CellSizeChoices[] = {
 void PlaceCellSizeBlock(GridFrame& frame) {
     for (const CellSizeChoice& choice : CellSizeChoices) {
         if (cellSizeMode == choice.mode) {
-            PlaceSprite(SpriteBackground, 0, 0, choice.background);
+            PlaceSprite(SpriteGridBackground, 0, 0, choice.background);
             frame.geometry = choice.geometry;
             PlaceSprite(choice.sprite, choice.rect.left, choice.rect.top, ImageChoiceOn);
             CellSizeChangeTest();
@@ -165,7 +142,7 @@ void PanelDrawing(GridFrame& frame) {
     PlaceCellSizeBlock(frame);
 
     for (const ToolSprite& tool : ToolSprites) {
-        PlaceSprite(tool.sprite, WallToolRect.left, tool.y,
+        PlaceSprite(tool.sprite, tool.rect.left, tool.rect.top,
                     editTool == tool.tool ? tool.imageOn : tool.imageOff);
     }
 
@@ -193,6 +170,7 @@ void PanelDrawing(GridFrame& frame) {
     // No release wait: a button still held when Enter closes the panel opens
     // it again as soon as Enter is let go.
     if (Clicked(InfoButtonRect)) {
-        HoldOverlayUntilEnter(SpriteInfoPanel, 25, 25, ImageInfoPanel, PriorityInfoPanel);
+        HoldOverlayUntilEnter(SpriteInfoPanel, InfoPanelX, InfoPanelY, ImageInfoPanel,
+                              PriorityInfoPanel);
     }
 }

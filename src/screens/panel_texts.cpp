@@ -2,9 +2,10 @@
 // speed buttons, the hover texts of the bottom bar and the start and finish
 // coordinates. Texts last one frame, so they are drawn in every frame.
 #include "app/program_state.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/panel_layout.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct HoverText {
 };
 constexpr HoverText HoverTexts[] = {
     {DetailedSwitchRect, 840, 738, "Detailed"}, {GridLinesSwitchRect, 910, 738, "Grid"},
-    {InfoButtonRect, 960, 738, "Info"},         {ExitButtonRect, 1010, 738, "Exit"},
+    {InfoButtonRect, 960, 738, "Info"},         {GridExitButtonRect, 1010, 738, "Exit"},
     {SmallButtonRect, 146, 738, "Small"},       {BigButtonRect, 203, 738, "Big"},
 };
 
@@ -30,7 +31,7 @@ void DrawDigitsOn(const Rect (&rects)[4]) {
 } // namespace
 
 void PanelTexts() {
-    DrawTextAt(145, 680, "Set Cell Size");
+    DrawTextAt(CellSizeCaptionX, CellSizeCaptionY, "Set Cell Size");
     DrawTextAt(SmallButtonRect.left + DigitOffsetX, SmallButtonRect.top + DigitOffsetY, "1");
     DrawTextAt(BigButtonRect.left + DigitOffsetX, BigButtonRect.top + DigitOffsetY, "2");
     for (const HoverText& hover : HoverTexts) {
@@ -41,8 +42,8 @@ void PanelTexts() {
     DrawDigitsOn(SearchSpeedRects);
     DrawDigitsOn(PathSpeedRects);
     // An unplaced start or finish shows as 0.
-    DrawNumberAt(80, 699, startColumn);
-    DrawNumberAt(99, 699, startRow);
-    DrawNumberAt(80, 724, finishColumn);
-    DrawNumberAt(99, 724, finishRow);
+    DrawNumberAt(ColumnNumberX, StartNumbersY, startColumn);
+    DrawNumberAt(RowNumberX, StartNumbersY, startRow);
+    DrawNumberAt(ColumnNumberX, FinishNumbersY, finishColumn);
+    DrawNumberAt(RowNumberX, FinishNumbersY, finishRow);
 }

@@ -2,9 +2,11 @@
 // direction codes, numbered, and drawn one cell a frame from the start's
 // end, each cell followed by a delay by the path speed.
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/grid_layout.h"
 #include "search/path.h"
 
 void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
@@ -22,7 +24,7 @@ void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridGeometry geom
                     continue;
                 }
                 PlaceSprite(CellSprite(c, r), CellX(c, px), CellY(r, px),
-                            cellSizeMode * 10 + CellImageRoad);
+                            CellImage(cellSizeMode, CellImageRoad));
                 RefreshScreen();
                 WaitBySpeed(pathSpeed);
             }

@@ -2,21 +2,15 @@
 // else a whole A* search inside this frame, shown pass by pass, and then the
 // path drawn. Only the step-by-step switch and key 1 are served meanwhile.
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
+#include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "screens/grid_layout.h"
 #include "search/astar.h"
 
 namespace {
 
-constexpr int SpriteMissingStartAlert = 30;
-constexpr int SpriteMissingFinishAlert = 31;
-constexpr int SpriteNoPathAlert = 35;
-constexpr int ImageMissingStartAlert = 53;
-constexpr int ImageMissingFinishAlert = 54;
-constexpr int ImageNoPathAlert = 55;
-constexpr int AlertX = 325;
-constexpr int AlertY = 300;
 constexpr int PriorityMissingAlert = 6;
 constexpr int PriorityNoPathAlert = 5;
 constexpr int PriorityCurrentMarker = 2;
@@ -56,11 +50,12 @@ void PlaceCellSprites(const SearchCosts& costs, GridGeometry geometry) {
             const int sprite = CellSprite(c, r);
             // An open cell gets its picture once; a closed one in every pass.
             if (costs.costF[c][r] > 0 && CheckSpriteExists(sprite) == 0) {
-                PlaceSprite(sprite, CellX(c, px), CellY(r, px), cellSizeMode * 10 + CellImageOpen);
+                PlaceSprite(sprite, CellX(c, px), CellY(r, px),
+                            CellImage(cellSizeMode, CellImageOpen));
             }
             if (costs.costF[c][r] == CostClosed) {
                 PlaceSprite(sprite, CellX(c, px), CellY(r, px),
-                            cellSizeMode * 10 + CellImageClosed);
+                            CellImage(cellSizeMode, CellImageClosed));
             }
         }
     }
@@ -98,7 +93,7 @@ void ExpandingPass(CellArray& cellGrid, SearchCosts& costs, GridGeometry geometr
     CloseCell(costs, search.current);
 
     // The marker stays on the cell just expanded; the next is chosen below.
-    const int marker = cellSizeMode * 10 + CellImageCurrent;
+    const int marker = CurrentMarker(cellSizeMode);
     SetSpritePriority(marker, PriorityCurrentMarker);
     PlaceSprite(marker, CellX(search.current.column, geometry.cellPixels),
                 CellY(search.current.row, geometry.cellPixels), marker);
@@ -171,7 +166,7 @@ void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry)
         DrawDetailedView(cellGrid, costs, geometry);
     }
 
-    DeleteSprite(cellSizeMode * 10 + CellImageCurrent);
+    DeleteSprite(CurrentMarker(cellSizeMode));
     if (search.pathFound == 1) {
         DrawPath(cellGrid, pathOrder, geometry);
     }

@@ -3,13 +3,12 @@
 #include "screens/title_screen.h"
 
 #include "app/program_state.h"
+#include "layout/image_numbers.h"
+#include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/controls.h"
 
 namespace {
-
-constexpr int SpriteTitleBackground = 1;
-constexpr int ImageTitleBackground = 1;
 
 struct TitleButton {
     int sprite;
@@ -18,8 +17,9 @@ struct TitleButton {
     int32_t next; // the screen state a click leads to
 };
 constexpr TitleButton TitleButtons[] = {
-    {2, {553, 706, 273, 326}, 2, 3, StateGrid}, // Show
-    {4, {553, 706, 356, 409}, 4, 5, StateExit}, // Exit
+    {SpriteShowButton, ShowButtonRect, ImageShowButton, ImageShowButtonLit, StateGrid},
+    {SpriteTitleExitButton, TitleExitButtonRect, ImageTitleExitButton, ImageTitleExitButtonLit,
+     StateExit},
 };
 
 } // namespace

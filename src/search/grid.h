@@ -1,6 +1,7 @@
 // The cell grid: values, sizes and the arrays the whole program shares.
 // Arrays are indexed [column][row]; the cells of a grid are columns 1 to
-// gridColumns and rows 1 to gridRows, so row and column 0 lie outside it.
+// GridGeometry::columns and rows 1 to GridGeometry::rows, so row and column
+// 0 lie outside it. Where the cells show on screen is the screens' concern.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,8 @@ constexpr int32_t CellEmpty = -1;
 constexpr int32_t CellWall = -2;
 constexpr int32_t CellStart = 0;
 constexpr int32_t CellFinish = 1;
-// Direction codes 11 to 19: 15 + 3 x dy + dx for the step (dx, dy) by which
-// the search last reached a cell.
+// Direction codes 11 to 19: 15 + 3 x (rows stepped) + (columns stepped), each
+// -1, 0 or 1, for the step by which the search last reached a cell.
 constexpr int32_t DirectionCodeMin = 11;
 constexpr int32_t DirectionCodeMax = 19;
 
@@ -27,20 +28,6 @@ struct GridGeometry {
 };
 constexpr GridGeometry SmallGeometry{50, 30, 20};
 constexpr GridGeometry BigGeometry{20, 12, 50};
-
-// The grid area's top-left pixel, for both cell sizes.
-constexpr int GridLeft = 50;
-constexpr int GridTop = 50;
-
-constexpr int CellX(int column, int cellPixels) {
-    return (column - 1) * cellPixels + GridLeft;
-}
-constexpr int CellY(int row, int cellPixels) {
-    return (row - 1) * cellPixels + GridTop;
-}
-constexpr int CellSprite(int column, int row) {
-    return column * 100 + row;
-}
 
 constexpr bool IsDirectionCode(int32_t value) {
     return value > 10;

@@ -1,6 +1,6 @@
 #include "program_pictures.h"
 
-#include "app/image_table.h"
+#include "layout/picture_table.h"
 
 #include <gtest/gtest.h>
 
