@@ -8,10 +8,10 @@
 // with key 4 (a fresh batch of random walls every frame). The idle case
 // shows what an unchanged frame costs. Goal: under 2 ms a changing frame.
 #include "app/main_loop.h"
-#include "app/program_state.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
 #include "screens/grid_screen.h"
+#include "state/program_state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +34,9 @@ std::unique_ptr<HeadlessSession> OpenGridScreen(const Script& script) {
     StartEngine();
     SetupDisplay();
     LoadAllImages();
-    screenState = StateGrid;
+    program.screenState = StateGrid;
     for (int i = 0; i < 3; ++i) {
-        GridScreen(cellGrid, pathOrder);
+        GridScreen(program.cellGrid, program.pathOrder);
         RefreshScreen();
     }
     return session;
@@ -56,8 +56,8 @@ void GridFrameOneCellChanging(benchmark::State& state) {
     bool wall = false;
     for (auto _ : state) {
         wall = !wall;
-        cellGrid[25][15] = wall ? CellWall : CellEmpty;
-        GridScreen(cellGrid, pathOrder);
+        program.cellGrid[25][15] = wall ? CellWall : CellEmpty;
+        GridScreen(program.cellGrid, program.pathOrder);
         RefreshScreen();
     }
     Report(state, *session);
@@ -68,7 +68,7 @@ void GridFrameRandomWalls(benchmark::State& state) {
     auto session = OpenGridScreen(
         Script().MoveTo(1150, 625).Buttons(MouseLeft).Keys({ScanKey4}).Frames(INT_MAX));
     for (auto _ : state) {
-        GridScreen(cellGrid, pathOrder);
+        GridScreen(program.cellGrid, program.pathOrder);
         RefreshScreen();
     }
     Report(state, *session);
@@ -78,7 +78,7 @@ BENCHMARK(GridFrameRandomWalls)->Unit(benchmark::kMillisecond);
 void GridFrameIdle(benchmark::State& state) {
     auto session = OpenGridScreen(Aside());
     for (auto _ : state) {
-        GridScreen(cellGrid, pathOrder);
+        GridScreen(program.cellGrid, program.pathOrder);
         RefreshScreen();
     }
     Report(state, *session);

@@ -8,8 +8,8 @@
 // meant to be run in a fresh process (scripts/measure-startup.sh does, five
 // times). StartToFirstTitleFrame repeats the start in one process.
 #include "app/main_loop.h"
-#include "app/program_state.h"
 #include "platform/headless.h"
+#include "state/program_state.h"
 
 #include <benchmark/benchmark.h>
 

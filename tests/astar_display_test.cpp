@@ -28,10 +28,10 @@ class AStarDisplayTest : public ProgramTest {
     }
 
     void PlaceStartAndFinish(int sc, int sr, int fc, int fr) {
-        cellGrid[sc][sr] = CellStart;
-        startColumn = sc, startRow = sr;
-        cellGrid[fc][fr] = CellFinish;
-        finishColumn = fc, finishRow = fr;
+        program.cellGrid[sc][sr] = CellStart;
+        program.startColumn = sc, program.startRow = sr;
+        program.cellGrid[fc][fr] = CellFinish;
+        program.finishColumn = fc, program.finishRow = fr;
     }
 
     std::vector<int> WaitLengths() {
@@ -59,10 +59,10 @@ TEST_F(AStarDisplayTest, TheAlertsSayWhatIsMissingUntilEnter) {
         then.Keys({ScanEnter}).Frames(1).Keys({}).Frames(2);
         OpenAndSearch(then);
         if (!missing.start) {
-            startColumn = startRow = 3;
+            program.startColumn = program.startRow = 3;
         }
         if (!missing.finish) {
-            finishColumn = finishRow = 9;
+            program.finishColumn = program.finishRow = 9;
         }
         ASSERT_TRUE(Passes(2));
         bool shown = false;
@@ -85,19 +85,19 @@ TEST_F(AStarDisplayTest, TheAlertsSayWhatIsMissingUntilEnter) {
 TEST_F(AStarDisplayTest, TheWorkedExampleEndsInItsPathDrawnFromTheStartsEnd) {
     OpenAndSearch(Idle(40));
     PlaceStartAndFinish(1, 1, 4, 3);
-    cellGrid[2][2] = CellWall;
-    searchSpeed = 4;
-    pathSpeed = 1;
+    program.cellGrid[2][2] = CellWall;
+    program.searchSpeed = 4;
+    program.pathSpeed = 1;
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(cellGrid[1][2], 18);
-    EXPECT_EQ(cellGrid[2][3], 19);
-    EXPECT_EQ(cellGrid[3][3], 16);
-    EXPECT_EQ(cellGrid[4][3], 16);
-    EXPECT_EQ(pathOrder[1][2], 3);
-    EXPECT_EQ(pathOrder[2][3], 2);
-    EXPECT_EQ(pathOrder[3][3], 1);
-    EXPECT_EQ(pathOrder[1][1], 0);
-    EXPECT_EQ(pathOrder[0][0], 0);
+    EXPECT_EQ(program.cellGrid[1][2], 18);
+    EXPECT_EQ(program.cellGrid[2][3], 19);
+    EXPECT_EQ(program.cellGrid[3][3], 16);
+    EXPECT_EQ(program.cellGrid[4][3], 16);
+    EXPECT_EQ(program.pathOrder[1][2], 3);
+    EXPECT_EQ(program.pathOrder[2][3], 2);
+    EXPECT_EQ(program.pathOrder[3][3], 1);
+    EXPECT_EQ(program.pathOrder[1][1], 0);
+    EXPECT_EQ(program.pathOrder[0][0], 0);
     // Four expansions at 5 ms, then three path cells at 100 ms.
     EXPECT_EQ(WaitLengths(), (std::vector<int>{5, 5, 5, 5, 100, 100, 100}));
     // The road goes down from the start's end: (1, 2), (2, 3), (3, 3).
@@ -121,7 +121,7 @@ TEST_F(AStarDisplayTest, TheWaitsFollowTheSearchSpeed) {
     for (int speed = 1; speed <= 4; ++speed) {
         OpenAndSearch(Idle(40));
         PlaceStartAndFinish(2, 2, 5, 2);
-        searchSpeed = speed;
+        program.searchSpeed = speed;
         ASSERT_TRUE(Passes(1));
         const std::vector<int> lengths = WaitLengths();
         // Three expansions along the row, then two path cells at speed 1.
@@ -134,9 +134,9 @@ TEST_F(AStarDisplayTest, TheWaitsFollowTheSearchSpeed) {
 TEST_F(AStarDisplayTest, APathOfKCellsCostsKFramesAndKDelays) {
     OpenAndSearch(Idle(80));
     PlaceStartAndFinish(1, 5, 21, 5);
-    stepByStep = 0;
-    searchSpeed = 4;
-    pathSpeed = 4;
+    program.stepByStep = 0;
+    program.searchSpeed = 4;
+    program.pathSpeed = 4;
     ASSERT_TRUE(Passes(1));
     int pathDelays = 0;
     for (const Wait& wait : Session().Waits()) {
@@ -153,7 +153,7 @@ TEST_F(AStarDisplayTest, APathOfKCellsCostsKFramesAndKDelays) {
 TEST_F(AStarDisplayTest, TheCurrentMarkerStartsAtPriorityZeroThenTwoThenGoes) {
     OpenAndSearch(Idle(40));
     PlaceStartAndFinish(2, 2, 6, 2);
-    searchSpeed = 4;
+    program.searchSpeed = 4;
     ASSERT_TRUE(Passes(1));
     std::vector<const DrawnSprite*> markers;
     for (const Frame& frame : Frames()) {
@@ -174,7 +174,7 @@ TEST_F(AStarDisplayTest, TheCurrentMarkerStartsAtPriorityZeroThenTwoThenGoes) {
 TEST_F(AStarDisplayTest, StepByStepWithoutKeysPresentsFramesAndExpandsNothing) {
     OpenAndSearch(Idle(30));
     PlaceStartAndFinish(2, 2, 6, 6);
-    stepByStep = 1;
+    program.stepByStep = 1;
     EXPECT_FALSE(Passes(1));
     // Every frame of the script: the first, the click's and the thirty idle.
     EXPECT_EQ(Session().FramesPresented(), 1 + 1 + 30);
@@ -190,7 +190,7 @@ TEST_F(AStarDisplayTest, KeyOneExpandsExactlyOnceWhenReleased) {
     then.Keys({ScanKey1}).Reads(200).Keys({}).Frames(6);
     OpenAndSearch(then);
     PlaceStartAndFinish(2, 2, 9, 9);
-    stepByStep = 1;
+    program.stepByStep = 1;
     EXPECT_FALSE(Passes(1));
     EXPECT_EQ(LastFrame().CountImage(ClosedSmall), 1) << "only the start was expanded";
     EXPECT_EQ(LastFrame().CountImage(OpenSmall), 8);
@@ -202,7 +202,7 @@ TEST_F(AStarDisplayTest, KeyOneHeldHaltsAContinuousSearch) {
     then.Keys({ScanKey1}).Reads(100000);
     OpenAndSearch(then);
     PlaceStartAndFinish(2, 2, 20, 20);
-    searchSpeed = 4;
+    program.searchSpeed = 4;
     EXPECT_FALSE(Passes(1));
     const int frames = Session().FramesPresented();
     // The key arrived after three passes, a frame and a delay each: the
@@ -217,7 +217,7 @@ TEST_F(AStarDisplayTest, TheSwitchChangesTheModeInTheSamePass) {
     then.Buttons(MouseLeft).Reads(50).Buttons(0).Frames(10);
     OpenAndSearch(then);
     PlaceStartAndFinish(2, 2, 40, 25);
-    searchSpeed = 4;
+    program.searchSpeed = 4;
     EXPECT_FALSE(Passes(1));
     EXPECT_EQ(stepByStep, 1);
     // A delay for each frame before the press: the three idle ones and the
@@ -238,8 +238,8 @@ TEST_F(AStarDisplayTest, TheDetailedViewWritesCostsIntoBigCellsOnly) {
         OpenGridScreen(script);
         ASSERT_TRUE(Passes(big ? 2 : 1));
         PlaceStartAndFinish(2, 2, 5, 2);
-        stepByStep = 1;
-        detailedView = 1;
+        program.stepByStep = 1;
+        program.detailedView = 1;
         EXPECT_FALSE(Passes(1));
         const int px = big ? 50 : 20;
         bool costsShown = false;
@@ -277,8 +277,8 @@ TEST_F(AStarDisplayTest, ThePicturesFollowTheNumbersByOnePass) {
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(2));
     PlaceStartAndFinish(2, 2, 8, 2);
-    detailedView = 1;
-    searchSpeed = 4;
+    program.detailedView = 1;
+    program.searchSpeed = 4;
     ASSERT_TRUE(Passes(1));
     // The frame whose texts first show (4, 2) open shows its open picture
     // only in the next one.
@@ -302,8 +302,8 @@ TEST_F(AStarDisplayTest, ABoxedInStartShowsTheNoPathAlertAtOnce) {
     then.Keys({ScanEnter}).Frames(1).Keys({}).Frames(2);
     OpenAndSearch(then);
     PlaceStartAndFinish(1, 1, 9, 9);
-    cellGrid[2][1] = cellGrid[1][2] = cellGrid[2][2] = CellWall;
-    searchSpeed = 4;
+    program.cellGrid[2][1] = program.cellGrid[1][2] = program.cellGrid[2][2] = CellWall;
+    program.searchSpeed = 4;
     ASSERT_TRUE(Passes(1));
     bool alert = false;
     for (const Frame& frame : Frames()) {
@@ -311,7 +311,7 @@ TEST_F(AStarDisplayTest, ABoxedInStartShowsTheNoPathAlertAtOnce) {
     }
     EXPECT_TRUE(alert);
     EXPECT_EQ(WaitLengths(), (std::vector<int>{5})) << "one expansion, no path drawn";
-    EXPECT_EQ(cellGrid[9][9], CellFinish);
+    EXPECT_EQ(program.cellGrid[9][9], CellFinish);
 }
 
 TEST_F(AStarDisplayTest, EnterHeldWhenNoCellIsLeftDelaysTheAlertUntilItsRelease) {
@@ -326,8 +326,8 @@ TEST_F(AStarDisplayTest, EnterHeldWhenNoCellIsLeftDelaysTheAlertUntilItsRelease)
     then.Keys({}).Frames(2);
     OpenAndSearch(then);
     PlaceStartAndFinish(1, 1, 9, 9);
-    cellGrid[2][1] = cellGrid[1][2] = cellGrid[2][2] = CellWall;
-    searchSpeed = 4;
+    program.cellGrid[2][1] = program.cellGrid[1][2] = program.cellGrid[2][2] = CellWall;
+    program.searchSpeed = 4;
     ASSERT_TRUE(Passes(1));
     // The one expansion, then a pass without change for each of the six
     // frames with Enter held.
@@ -345,13 +345,13 @@ TEST_F(AStarDisplayTest, EnterHeldWhenNoCellIsLeftDelaysTheAlertUntilItsRelease)
 
 TEST_F(AStarDisplayTest, AStartOnTheFinishEndsAtOnceWithAnEmptyPath) {
     OpenAndSearch(Idle(5));
-    cellGrid[4][4] = CellStart;
-    startColumn = startRow = finishColumn = finishRow = 4;
+    program.cellGrid[4][4] = CellStart;
+    program.startColumn = program.startRow = program.finishColumn = program.finishRow = 4;
     ASSERT_TRUE(Passes(1));
     EXPECT_TRUE(Session().Waits().empty()) << "no expansion, nothing drawn";
     EXPECT_EQ(Session().FramesPresented(), 2) << "no frame inside the search";
     EXPECT_EQ(CheckSpriteExists(35), 0);
-    EXPECT_EQ(cellGrid[4][4], CellStart);
+    EXPECT_EQ(program.cellGrid[4][4], CellStart);
 }
 
 TEST_F(AStarDisplayTest, HoldingTheSearchButtonRunsSearchesAgainAndAgain) {
@@ -361,8 +361,8 @@ TEST_F(AStarDisplayTest, HoldingTheSearchButtonRunsSearchesAgainAndAgain) {
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(1));
     PlaceStartAndFinish(2, 2, 5, 2);
-    searchSpeed = 4;
-    pathSpeed = 4;
+    program.searchSpeed = 4;
+    program.pathSpeed = 4;
     EXPECT_FALSE(Passes(100));
     // Ten searches in the sixty frames held, each three expansions and two
     // path cells.
@@ -379,8 +379,8 @@ TEST_F(AStarDisplayTest, AWindowCloseLetsTheSearchFinishWithoutItsDelaysThenEnds
     ASSERT_TRUE(Passes(1));
     PlaceStartAndFinish(1, 1, 30, 1);
     ASSERT_TRUE(RunHeadless([] { MainLoop(); }));
-    EXPECT_TRUE(IsDirectionCode(cellGrid[30][1]));
-    EXPECT_EQ(pathOrder[2][1], 28) << "the path was drawn to its end";
+    EXPECT_TRUE(IsDirectionCode(program.cellGrid[30][1]));
+    EXPECT_EQ(program.pathOrder[2][1], 28) << "the path was drawn to its end";
     int atOnce = 0;
     for (const Wait& wait : Session().Waits()) {
         atOnce += wait.returnedAtOnce;

@@ -105,7 +105,7 @@ class BadPicturesTest : public ProgramTest {
     Shown RunTitleThenGrid(const std::string& what) {
         Watchdog watchdog(what, 60s);
         EXPECT_FALSE(RunWholeProgram(TitleThenGrid())) << what;
-        EXPECT_EQ(screenState, StateGrid) << what;
+        EXPECT_EQ(program.screenState, StateGrid) << what;
         return {Session().Pixels(FrameAt(TitleFrame)), Session().Pixels(LastFrame())};
     }
 

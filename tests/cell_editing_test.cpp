@@ -45,19 +45,19 @@ TEST_F(CellEditingTest, TheToolsActOnEmptyCellsAndTheRightButtonErases) {
         script.Buttons(0).Frames(1);
         OpenGridScreen(script);
         ASSERT_TRUE(Passes(1));
-        cellGrid[2][2] = CellWall;
-        cellGrid[3][3] = CellStart;
-        startColumn = startRow = 3;
-        cellGrid[4][4] = CellFinish;
-        finishColumn = finishRow = 4;
-        cellGrid[5][5] = 16;
-        editTool = edit.tool;
+        program.cellGrid[2][2] = CellWall;
+        program.cellGrid[3][3] = CellStart;
+        program.startColumn = program.startRow = 3;
+        program.cellGrid[4][4] = CellFinish;
+        program.finishColumn = program.finishRow = 4;
+        program.cellGrid[5][5] = 16;
+        program.editTool = edit.tool;
         ASSERT_TRUE(Passes(1));
-        EXPECT_EQ(cellGrid[edit.column][edit.row], edit.after) << edit.what;
+        EXPECT_EQ(program.cellGrid[edit.column][edit.row], edit.after) << edit.what;
         const bool startErased = edit.before == CellStart && edit.after == CellEmpty;
         const bool finishErased = edit.before == CellFinish && edit.after == CellEmpty;
-        EXPECT_EQ(startColumn, startErased ? 0 : 3) << edit.what;
-        EXPECT_EQ(finishColumn, finishErased ? 0 : 4) << edit.what;
+        EXPECT_EQ(program.startColumn, startErased ? 0 : 3) << edit.what;
+        EXPECT_EQ(program.finishColumn, finishErased ? 0 : 4) << edit.what;
         EXPECT_EQ(CheckSpriteExists(StartMarker) != 0, !startErased) << edit.what;
         EXPECT_EQ(CheckSpriteExists(FinishMarker) != 0, !finishErased) << edit.what;
     }
@@ -81,8 +81,8 @@ TEST_F(CellEditingTest, LinesBetweenCellsAndTheBorderHitNothing) {
     Pass(script, 1049, 649, MouseLeft);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(3));
-    EXPECT_EQ(cellGrid[1][1], CellWall);
-    EXPECT_EQ(cellGrid[50][30], CellWall);
+    EXPECT_EQ(program.cellGrid[1][1], CellWall);
+    EXPECT_EQ(program.cellGrid[50][30], CellWall);
 }
 
 TEST_F(CellEditingTest, DraggingPaintsTheCellsUnderThePointerEachFrame) {
@@ -94,7 +94,7 @@ TEST_F(CellEditingTest, DraggingPaintsTheCellsUnderThePointerEachFrame) {
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(5));
     for (int column = 1; column <= 10; ++column) {
-        EXPECT_EQ(cellGrid[column][8], column % 3 == 1 ? CellWall : CellEmpty) << column;
+        EXPECT_EQ(program.cellGrid[column][8], column % 3 == 1 ? CellWall : CellEmpty) << column;
     }
 }
 
@@ -107,10 +107,10 @@ TEST_F(CellEditingTest, TheStartMovesToTheNewCellInTheSameFrame) {
     script.Buttons(0).Frames(2);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(4));
-    EXPECT_EQ(cellGrid[2][2], CellEmpty);
-    EXPECT_EQ(cellGrid[9][4], CellStart);
-    EXPECT_EQ(startColumn, 9);
-    EXPECT_EQ(startRow, 4);
+    EXPECT_EQ(program.cellGrid[2][2], CellEmpty);
+    EXPECT_EQ(program.cellGrid[9][4], CellStart);
+    EXPECT_EQ(program.startColumn, 9);
+    EXPECT_EQ(program.startRow, 4);
     ASSERT_TRUE(Passes(1));
     EXPECT_EQ(LastFrame().Sprite(StartMarker)->x, CellX(9, Px));
     EXPECT_EQ(LastFrame().Sprite(CellSprite(2, 2))->image, 35);
@@ -124,15 +124,15 @@ TEST_F(CellEditingTest, AFinishReachedByASearchIsNotErasedButCanMove) {
     script.Buttons(0).Frames(2);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(1));
-    cellGrid[4][4] = 19; // the search reached the finish
-    finishColumn = finishRow = 4;
-    editTool = ToolFinish;
+    program.cellGrid[4][4] = 19; // the search reached the finish
+    program.finishColumn = program.finishRow = 4;
+    program.editTool = ToolFinish;
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(finishColumn, 4) << "the right button does not erase a reached finish";
+    EXPECT_EQ(program.finishColumn, 4) << "the right button does not erase a reached finish";
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(cellGrid[8][8], CellFinish);
-    EXPECT_EQ(cellGrid[4][4], 19);
-    EXPECT_EQ(finishColumn, 8);
+    EXPECT_EQ(program.cellGrid[8][8], CellFinish);
+    EXPECT_EQ(program.cellGrid[4][4], 19);
+    EXPECT_EQ(program.finishColumn, 8);
 }
 
 } // namespace

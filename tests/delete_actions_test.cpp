@@ -14,22 +14,22 @@ using DeleteActionsTest = ProgramTest;
 // the path at (3, 3) and (4, 3), a wall at (4, 4), a wall written over the
 // path number 7 of an earlier path at (8, 8), and an empty cell at (9, 9).
 void BuildSearchedGrid() {
-    cellGrid[2][2] = CellStart;
-    startColumn = 2, startRow = 2;
-    cellGrid[6][2] = 16;
-    finishColumn = 6, finishRow = 2;
+    program.cellGrid[2][2] = CellStart;
+    program.startColumn = 2, program.startRow = 2;
+    program.cellGrid[6][2] = 16;
+    program.finishColumn = 6, program.finishRow = 2;
     for (int c = 3; c <= 5; ++c) {
-        cellGrid[c][2] = 16;
-        pathOrder[c][2] = 6 - c;
+        program.cellGrid[c][2] = 16;
+        program.pathOrder[c][2] = 6 - c;
     }
-    cellGrid[3][3] = 19;
-    cellGrid[4][3] = 18;
-    cellGrid[4][4] = CellWall;
-    cellGrid[8][8] = CellWall;
-    pathOrder[8][8] = 7;
+    program.cellGrid[3][3] = 19;
+    program.cellGrid[4][3] = 18;
+    program.cellGrid[4][4] = CellWall;
+    program.cellGrid[8][8] = CellWall;
+    program.pathOrder[8][8] = 7;
     for (int c = 1; c <= 9; ++c) {
         for (int r = 1; r <= 9; ++r) {
-            if (cellGrid[c][r] != CellStart && (c != 6 || r != 2)) {
+            if (program.cellGrid[c][r] != CellStart && (c != 6 || r != 2)) {
                 PlaceSprite(CellSprite(c, r), CellX(c, 20), CellY(r, 20), 40);
             }
         }
@@ -48,7 +48,7 @@ class DeleteButton : public DeleteActionsTest {
         script.MoveTo(5, 5).Buttons(0).Frames(2);
         OpenGridScreen(script);
         ASSERT_TRUE(Passes(1));
-        cellGrid[0][3] = 42; // outside the grid
+        program.cellGrid[0][3] = 42; // outside the grid
         BuildSearchedGrid();
         ASSERT_TRUE(Passes(1));
     }
@@ -56,54 +56,54 @@ class DeleteButton : public DeleteActionsTest {
 
 TEST_F(DeleteButton, DeleteSearchKeepsThePathAndGivesTheFinishBack) {
     Click(DeleteSearch);
-    EXPECT_EQ(cellGrid[3][3], CellEmpty);
-    EXPECT_EQ(cellGrid[4][3], CellEmpty);
+    EXPECT_EQ(program.cellGrid[3][3], CellEmpty);
+    EXPECT_EQ(program.cellGrid[4][3], CellEmpty);
     EXPECT_EQ(CheckSpriteExists(CellSprite(3, 3)), 0);
     for (int c = 3; c <= 5; ++c) {
-        EXPECT_EQ(cellGrid[c][2], 16);
-        EXPECT_EQ(pathOrder[c][2], 6 - c);
+        EXPECT_EQ(program.cellGrid[c][2], 16);
+        EXPECT_EQ(program.pathOrder[c][2], 6 - c);
         EXPECT_EQ(CheckSpriteExists(CellSprite(c, 2)), 1);
     }
-    EXPECT_EQ(cellGrid[6][2], CellFinish);
-    EXPECT_EQ(cellGrid[2][2], CellStart);
-    EXPECT_EQ(cellGrid[4][4], CellWall);
+    EXPECT_EQ(program.cellGrid[6][2], CellFinish);
+    EXPECT_EQ(program.cellGrid[2][2], CellStart);
+    EXPECT_EQ(program.cellGrid[4][4], CellWall);
     EXPECT_EQ(CheckSpriteExists(CellSprite(2, 2)), 0);
     EXPECT_EQ(CheckSpriteExists(StartMarker), 1);
     EXPECT_EQ(CheckSpriteExists(CellSprite(9, 9)), 0) << "empty cells lose their sprite";
-    EXPECT_EQ(cellGrid[0][3], 42);
+    EXPECT_EQ(program.cellGrid[0][3], 42);
 }
 
 TEST_F(DeleteButton, DeletePathEmptiesEveryNumberedCellWallsIncluded) {
     Click(DeletePath);
     for (int c = 3; c <= 5; ++c) {
-        EXPECT_EQ(cellGrid[c][2], CellEmpty);
-        EXPECT_EQ(pathOrder[c][2], 0);
+        EXPECT_EQ(program.cellGrid[c][2], CellEmpty);
+        EXPECT_EQ(program.pathOrder[c][2], 0);
         EXPECT_EQ(CheckSpriteExists(CellSprite(c, 2)), 0);
     }
-    EXPECT_EQ(cellGrid[8][8], CellEmpty);
-    EXPECT_EQ(pathOrder[8][8], 0);
-    EXPECT_EQ(cellGrid[3][3], 19) << "searched cells off the path stay";
-    EXPECT_EQ(cellGrid[6][2], 16);
-    EXPECT_EQ(cellGrid[2][2], CellStart);
+    EXPECT_EQ(program.cellGrid[8][8], CellEmpty);
+    EXPECT_EQ(program.pathOrder[8][8], 0);
+    EXPECT_EQ(program.cellGrid[3][3], 19) << "searched cells off the path stay";
+    EXPECT_EQ(program.cellGrid[6][2], 16);
+    EXPECT_EQ(program.cellGrid[2][2], CellStart);
 }
 
 TEST_F(DeleteButton, DeleteWallsKeepsTheirNumbers) {
     Click(DeleteWalls);
-    EXPECT_EQ(cellGrid[4][4], CellEmpty);
-    EXPECT_EQ(cellGrid[8][8], CellEmpty);
-    EXPECT_EQ(pathOrder[8][8], 7);
-    EXPECT_EQ(cellGrid[3][3], 19);
-    EXPECT_EQ(startColumn, 2);
+    EXPECT_EQ(program.cellGrid[4][4], CellEmpty);
+    EXPECT_EQ(program.cellGrid[8][8], CellEmpty);
+    EXPECT_EQ(program.pathOrder[8][8], 7);
+    EXPECT_EQ(program.cellGrid[3][3], 19);
+    EXPECT_EQ(program.startColumn, 2);
 }
 
 TEST_F(DeleteButton, DeleteAllButWallsClearsEverythingElse) {
     Click(DeleteAllButWalls);
     EXPECT_EQ(CountCells(CellWall, SmallGeometry), 2);
     EXPECT_EQ(CountCells(CellEmpty, SmallGeometry), 1498);
-    EXPECT_EQ(pathOrder[8][8], 7) << "walls keep their numbers";
-    EXPECT_EQ(pathOrder[4][2], 0);
-    EXPECT_EQ(startColumn, 0);
-    EXPECT_EQ(finishColumn, 0);
+    EXPECT_EQ(program.pathOrder[8][8], 7) << "walls keep their numbers";
+    EXPECT_EQ(program.pathOrder[4][2], 0);
+    EXPECT_EQ(program.startColumn, 0);
+    EXPECT_EQ(program.finishColumn, 0);
     EXPECT_EQ(CheckSpriteExists(StartMarker), 0);
     EXPECT_EQ(CheckSpriteExists(FinishMarker), 0);
 }
@@ -111,10 +111,10 @@ TEST_F(DeleteButton, DeleteAllButWallsClearsEverythingElse) {
 TEST_F(DeleteButton, DeleteAllLeavesAnEmptyGrid) {
     Click(DeleteAll);
     EXPECT_EQ(CountCells(CellEmpty, SmallGeometry), 1500);
-    EXPECT_EQ(pathOrder[8][8], 0);
-    EXPECT_EQ(startColumn + startRow + finishColumn + finishRow, 0);
+    EXPECT_EQ(program.pathOrder[8][8], 0);
+    EXPECT_EQ(program.startColumn + program.startRow + program.finishColumn + program.finishRow, 0);
     EXPECT_EQ(CheckSpriteExists(StartMarker), 0);
-    EXPECT_EQ(cellGrid[0][3], 42);
+    EXPECT_EQ(program.cellGrid[0][3], 42);
     ASSERT_TRUE(Passes(2));
     EXPECT_EQ(LastFrame().CountImage(35), 1500);
 }
@@ -127,13 +127,13 @@ TEST_F(DeleteActionsTest, DeleteAllButWallsOnAllWallsChangesNothing) {
     ASSERT_TRUE(Passes(1));
     for (int c = 1; c <= 50; ++c) {
         for (int r = 1; r <= 30; ++r) {
-            cellGrid[c][r] = CellWall;
+            program.cellGrid[c][r] = CellWall;
         }
     }
-    startColumn = startRow = 4;
+    program.startColumn = program.startRow = 4;
     ASSERT_TRUE(Passes(1));
     EXPECT_EQ(CountCells(CellWall, SmallGeometry), 1500);
-    EXPECT_EQ(startColumn, 4);
+    EXPECT_EQ(program.startColumn, 4);
 }
 
 TEST_F(DeleteActionsTest, DeleteSearchGivesACoveredFinishBack) {
@@ -143,10 +143,10 @@ TEST_F(DeleteActionsTest, DeleteSearchGivesACoveredFinishBack) {
     script.MoveTo(5, 5).Buttons(0).Frames(3);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(1));
-    cellGrid[6][6] = CellWall; // a pattern wrote over the finish
-    finishColumn = finishRow = 6;
+    program.cellGrid[6][6] = CellWall; // a pattern wrote over the finish
+    program.finishColumn = program.finishRow = 6;
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(cellGrid[6][6], CellFinish);
+    EXPECT_EQ(program.cellGrid[6][6], CellFinish);
     ASSERT_TRUE(Passes(3));
     EXPECT_EQ(LastFrame().Sprite(FinishMarker)->x, CellX(6, 20));
 }
@@ -157,9 +157,9 @@ TEST_F(DeleteActionsTest, DeleteSearchWithNoFinishChangesNothingOutsideTheGrid) 
     Pass(script, DeleteSearch.x, DeleteSearch.y, MouseLeft);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(1));
-    cellGrid[0][0] = 5;
+    program.cellGrid[0][0] = 5;
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(cellGrid[0][0], 5);
+    EXPECT_EQ(program.cellGrid[0][0], 5);
 }
 
 } // namespace

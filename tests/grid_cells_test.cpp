@@ -15,8 +15,8 @@ TEST_F(GridCellsTest, TheFirstFrameClearsTheGridAndDrawsEveryCellEmpty) {
     OpenGridScreen(Script().MoveTo(5, 5).Frames(3));
     ASSERT_TRUE(Passes(2));
     EXPECT_EQ(CountCells(CellEmpty, SmallGeometry), 1500);
-    EXPECT_EQ(cellGrid[0][0], 0) << "elements outside the grid keep their 0";
-    EXPECT_EQ(cellGrid[51][1], 0);
+    EXPECT_EQ(program.cellGrid[0][0], 0) << "elements outside the grid keep their 0";
+    EXPECT_EQ(program.cellGrid[51][1], 0);
     const Frame& shown = FrameAt(1);
     EXPECT_EQ(shown.CountImage(SmallEmpty), 1500);
     const DrawnSprite* corner = shown.Sprite(CellSprite(50, 30));
@@ -37,11 +37,11 @@ TEST_F(GridCellsTest, ClickingBigResetsTheGridInTheSameFrame) {
     script.Buttons(0).Frames(3);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(3));
-    EXPECT_EQ(cellGrid[3][3], CellWall);
+    EXPECT_EQ(program.cellGrid[3][3], CellWall);
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(cellSizeMode, CellSizeBig);
+    EXPECT_EQ(program.cellSizeMode, CellSizeBig);
     EXPECT_EQ(CountCells(CellEmpty, BigGeometry), 240);
-    EXPECT_EQ(cellGrid[30][20], CellWall) << "outside the big grid: kept, never drawn";
+    EXPECT_EQ(program.cellGrid[30][20], CellWall) << "outside the big grid: kept, never drawn";
     ASSERT_TRUE(Passes(2));
     const Frame& shown = LastFrame();
     EXPECT_EQ(shown.CountImage(BigEmpty), 240);
@@ -64,7 +64,7 @@ TEST_F(GridCellsTest, HoldingTheChosenSizeResetsNothing) {
     script.Buttons(0).Frames(1);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(6));
-    EXPECT_EQ(cellGrid[3][3], CellWall);
+    EXPECT_EQ(program.cellGrid[3][3], CellWall);
     EXPECT_EQ(LastFrame().Sprite(CellSprite(3, 3))->image, SmallWall);
 }
 
@@ -98,18 +98,18 @@ TEST_F(GridCellsTest, AFinishCellShowsTheMarkerAlone) {
     ASSERT_TRUE(Passes(5));
     EXPECT_EQ(LastFrame().Sprite(CellSprite(7, 2)), nullptr);
     EXPECT_EQ(LastFrame().Sprite(FinishMarker)->priority, 3);
-    EXPECT_EQ(finishColumn, 7);
-    EXPECT_EQ(finishRow, 2);
+    EXPECT_EQ(program.finishColumn, 7);
+    EXPECT_EQ(program.finishRow, 2);
 }
 
 TEST_F(GridCellsTest, CellsHoldingDirectionCodesKeepTheirPictures) {
     OpenGridScreen(Script().Frames(4));
     ASSERT_TRUE(Passes(1));
-    cellGrid[4][4] = 16;
+    program.cellGrid[4][4] = 16;
     PlaceSprite(CellSprite(4, 4), CellX(4, 20), CellY(4, 20), 40);
     ASSERT_TRUE(Passes(3));
     EXPECT_EQ(LastFrame().Sprite(CellSprite(4, 4))->image, 40);
-    EXPECT_EQ(cellGrid[4][4], 16);
+    EXPECT_EQ(program.cellGrid[4][4], 16);
 }
 
 } // namespace

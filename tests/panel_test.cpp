@@ -21,12 +21,12 @@ struct Choice {
 
 TEST_F(PanelTest, ToolAndSpeedButtonsChooseTheirSettingAndShowIt) {
     const Choice choices[] = {
-        {"start tool", 1100, 120, &editTool, ToolStart, 5, 19},
-        {"finish tool", 1100, 170, &editTool, ToolFinish, 6, 21},
-        {"search speed 3", 1180, 285, &searchSpeed, 3, 9, 15},
-        {"search speed 4", 1220, 285, &searchSpeed, 4, 10, 15},
-        {"path speed 2", 1150, 380, &pathSpeed, 2, 12, 15},
-        {"path speed 4", 1220, 380, &pathSpeed, 4, 14, 15},
+        {"start tool", 1100, 120, &program.editTool, ToolStart, 5, 19},
+        {"finish tool", 1100, 170, &program.editTool, ToolFinish, 6, 21},
+        {"search speed 3", 1180, 285, &program.searchSpeed, 3, 9, 15},
+        {"search speed 4", 1220, 285, &program.searchSpeed, 4, 10, 15},
+        {"path speed 2", 1150, 380, &program.pathSpeed, 2, 12, 15},
+        {"path speed 4", 1220, 380, &program.pathSpeed, 4, 14, 15},
     };
     for (const Choice& choice : choices) {
         Script script;
@@ -118,8 +118,8 @@ struct Switch {
 
 TEST_F(PanelTest, EachSwitchFlipsOncePerPressAndTheScreenStandsStill) {
     const Switch switches[] = {
-        {"step by step", 1150, 475, &stepByStep, StepByStepSwitch, 12, 13},
-        {"detailed view", 875, 715, &detailedView, DetailedSwitch, 56, 57},
+        {"step by step", 1150, 475, &program.stepByStep, StepByStepSwitch, 12, 13},
+        {"detailed view", 875, 715, &program.detailedView, DetailedSwitch, 56, 57},
     };
     for (const Switch& flip : switches) {
         Script script;
@@ -149,12 +149,12 @@ TEST_F(PanelTest, GridLinesSwitchOffDeletesTheOverlayAndOnCreatesItAtPriorityZer
     ASSERT_TRUE(Passes(3));
     EXPECT_EQ(LastFrame().Sprite(GridLines)->priority, 4);
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(gridLinesOn, 0);
+    EXPECT_EQ(program.gridLinesOn, 0);
     EXPECT_EQ(CheckSpriteExists(GridLines), 0) << "deleted in the same frame";
     ASSERT_TRUE(Passes(2));
     EXPECT_EQ(LastFrame().Sprite(GridLinesSwitch)->image, 31);
     ASSERT_TRUE(Passes(2));
-    EXPECT_EQ(gridLinesOn, 1);
+    EXPECT_EQ(program.gridLinesOn, 1);
     EXPECT_EQ(LastFrame().Sprite(GridLines)->priority, 0);
     ASSERT_TRUE(Passes(1));
     EXPECT_EQ(LastFrame().Sprite(GridLines)->priority, 4);
@@ -204,23 +204,23 @@ TEST_F(PanelTest, ExitResetsTheSpeedsToolAndGridLinesButKeepsTheRest) {
     script.Buttons(0).MoveTo(5, 5).Frames(3);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(2));
-    stepByStep = 1;
-    detailedView = 1;
-    pathSpeed = 3;
-    searchSpeed = 4;
-    gridLinesOn = 0;
-    editTool = ToolFinish;
-    startColumn = startRow = 2;
+    program.stepByStep = 1;
+    program.detailedView = 1;
+    program.pathSpeed = 3;
+    program.searchSpeed = 4;
+    program.gridLinesOn = 0;
+    program.editTool = ToolFinish;
+    program.startColumn = program.startRow = 2;
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(screenState, StateTitle);
-    EXPECT_EQ(cellSizeMode, CellSizeBig);
-    EXPECT_EQ(stepByStep, 1);
-    EXPECT_EQ(detailedView, 1);
-    EXPECT_EQ(pathSpeed, 1);
-    EXPECT_EQ(searchSpeed, 1);
-    EXPECT_EQ(gridLinesOn, 1);
-    EXPECT_EQ(editTool, ToolWall);
-    EXPECT_EQ(startColumn, 0);
+    EXPECT_EQ(program.screenState, StateTitle);
+    EXPECT_EQ(program.cellSizeMode, CellSizeBig);
+    EXPECT_EQ(program.stepByStep, 1);
+    EXPECT_EQ(program.detailedView, 1);
+    EXPECT_EQ(program.pathSpeed, 1);
+    EXPECT_EQ(program.searchSpeed, 1);
+    EXPECT_EQ(program.gridLinesOn, 1);
+    EXPECT_EQ(program.editTool, ToolWall);
+    EXPECT_EQ(program.startColumn, 0);
     for (int sprite = 1; sprite < 60; ++sprite) {
         EXPECT_EQ(CheckSpriteExists(sprite), 0) << sprite;
     }

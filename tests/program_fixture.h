@@ -3,11 +3,11 @@
 #pragma once
 
 #include "app/main_loop.h"
-#include "app/program_state.h"
 #include "layout/image_numbers.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "state/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ inline int CountCells(int32_t value, GridGeometry geometry) {
     int count = 0;
     for (int c = 1; c <= geometry.columns; ++c) {
         for (int r = 1; r <= geometry.rows; ++r) {
-            count += cellGrid[c][r] == value;
+            count += program.cellGrid[c][r] == value;
         }
     }
     return count;
@@ -65,7 +65,7 @@ class ProgramTest : public testing::Test {
             }
             SetupDisplay();
             LoadAllImages();
-            screenState = StateGrid;
+            program.screenState = StateGrid;
             MainLoop();
         });
     }
@@ -78,12 +78,12 @@ class ProgramTest : public testing::Test {
         ASSERT_TRUE(StartEngine());
         SetupDisplay();
         LoadAllImages();
-        screenState = StateGrid;
+        program.screenState = StateGrid;
     }
     bool Passes(int count) {
         return RunHeadless([&] {
             for (int i = 0; i < count; ++i) {
-                RunScreen(screenState);
+                RunScreen(program.screenState);
                 RefreshScreen();
             }
         });

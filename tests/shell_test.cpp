@@ -45,7 +45,7 @@ TEST_F(ShellTest, EscapeOnTheGridScreenEndsNothing) {
     script.MoveTo(600, 300).Frames(4).Buttons(MouseLeft).Reads(10).Buttons(0).Frames(3);
     script.MoveTo(20, 20).Keys({ScanEscape}).Frames(30);
     EXPECT_FALSE(RunWholeProgram(script));
-    EXPECT_EQ(screenState, StateGrid);
+    EXPECT_EQ(program.screenState, StateGrid);
 }
 
 TEST_F(ShellTest, EscapeHeldWhileTheGridExitIsClickedEndsTheProgram) {
@@ -55,7 +55,7 @@ TEST_F(ShellTest, EscapeHeldWhileTheGridExitIsClickedEndsTheProgram) {
     script.Buttons(0).Frames(20);
     ASSERT_TRUE(RunWholeProgram(script));
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(screenState, StateTitle);
+    EXPECT_EQ(program.screenState, StateTitle);
     // The exit's own pass is the last: no frame showed the title again.
     EXPECT_EQ(LastFrame().CountImage(TitleBackgroundImage), 0);
     EXPECT_EQ(LastFrame().Sprite(1)->image, 8) << "the grid screen's background";
@@ -99,7 +99,7 @@ TEST_F(ShellTest, TheRandomGeneratorIsSeededFromTheTimerEveryPass) {
         uint64_t fingerprint = 0;
         for (int c = 1; c <= 50; ++c) {
             for (int r = 1; r <= 30; ++r) {
-                if (cellGrid[c][r] == CellWall) {
+                if (program.cellGrid[c][r] == CellWall) {
                     ++walls;
                     fingerprint = fingerprint * 31 + c * 100 + r;
                 }

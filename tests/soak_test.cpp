@@ -41,7 +41,7 @@ int PathCells() {
     int count = 0;
     for (int c = 1; c <= SmallGeometry.columns; ++c) {
         for (int r = 1; r <= SmallGeometry.rows; ++r) {
-            count += pathOrder[c][r] > 0;
+            count += program.pathOrder[c][r] > 0;
         }
     }
     return count;
@@ -97,7 +97,7 @@ TEST_F(SoakTest, AHundredThousandFramesOfRandomWallsKeepMemoryFlat) {
     for (int batch = 0; batch < Batches; ++batch) {
         ASSERT_TRUE(Passes(FramesPerBatch - 1));
         CellArray before;
-        std::memcpy(before, cellGrid, sizeof before);
+        std::memcpy(before, program.cellGrid, sizeof before);
         ASSERT_TRUE(Passes(1));
         // The delete-walls step took the sprites of the walls it found; the
         // next frame's cell drawing gives them back. Nothing else is missing
@@ -155,11 +155,11 @@ TEST_F(SoakTest, FiftySearchesInARowKeepMemoryAndTheSpriteTableFlat) {
     script.Buttons(MouseLeft).Frames(INT_MAX);
     OpenGridScreen(script, {.keepFrames = 2});
     ASSERT_TRUE(Passes(setUpPasses + 1));
-    ASSERT_EQ(searchSpeed, 4);
-    ASSERT_EQ(pathSpeed, 4);
+    ASSERT_EQ(program.searchSpeed, 4);
+    ASSERT_EQ(program.pathSpeed, 4);
     ASSERT_EQ(CountCells(CellWall, SmallGeometry), 25);
-    ASSERT_EQ(startColumn, 10);
-    ASSERT_EQ(finishColumn, 40);
+    ASSERT_EQ(program.startColumn, 10);
+    ASSERT_EQ(program.finishColumn, 40);
     const int spritesBefore = Session().SpriteCount();
 
     ResidentRange resident;
@@ -183,9 +183,9 @@ TEST_F(SoakTest, FiftySearchesInARowKeepMemoryAndTheSpriteTableFlat) {
     int cellSprites = 0;
     for (int c = 1; c <= SmallGeometry.columns; ++c) {
         for (int r = 1; r <= SmallGeometry.rows; ++r) {
-            const int32_t value = cellGrid[c][r];
-            const bool expected =
-                value == CellWall || IsDirectionCode(value) || (c == startColumn && r == startRow);
+            const int32_t value = program.cellGrid[c][r];
+            const bool expected = value == CellWall || IsDirectionCode(value) ||
+                                  (c == program.startColumn && r == program.startRow);
             EXPECT_EQ(CheckSpriteExists(CellSprite(c, r)) != 0, expected) << c << ", " << r;
             cellSprites += expected;
         }

@@ -38,7 +38,7 @@ TEST_F(TitleTest, AClickOnAnEdgeDoesNothing) {
         const bool ended = RunWholeProgram(
             Script().MoveTo(hover.x, hover.y).Frames(4).Buttons(MouseLeft).Frames(5));
         EXPECT_FALSE(ended);
-        EXPECT_EQ(screenState, StateTitle) << hover.x << "," << hover.y;
+        EXPECT_EQ(program.screenState, StateTitle) << hover.x << "," << hover.y;
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(TitleTest, ShowOpensTheGridScreenAfterTheRelease) {
     script.MoveTo(600, 300).Frames(4).Buttons(MouseLeft).Reads(40);
     script.Buttons(0).Frames(3);
     RunWholeProgram(script);
-    EXPECT_EQ(screenState, StateGrid);
+    EXPECT_EQ(program.screenState, StateGrid);
     // The wait presents nothing: the click is seen in the pass after frame
     // 3, which presents frame 4 with the title's sprites deleted already.
     EXPECT_EQ(FrameAt(4).Sprite(ShowButton)->image, 3);
@@ -57,7 +57,7 @@ TEST_F(TitleTest, ShowOpensTheGridScreenAfterTheRelease) {
 TEST_F(TitleTest, OnlyTheLeftButtonAloneClicks) {
     for (int mask : {MouseRight, MouseLeft | MouseRight, MouseMiddle, MouseFurther}) {
         RunWholeProgram(Script().MoveTo(600, 300).Frames(4).Buttons(mask).Frames(5));
-        EXPECT_EQ(screenState, StateTitle) << "mask " << mask;
+        EXPECT_EQ(program.screenState, StateTitle) << "mask " << mask;
         EXPECT_EQ(LastFrame().Sprite(ShowButton)->image, 3) << "mask " << mask;
     }
 }
@@ -67,7 +67,7 @@ TEST_F(TitleTest, TheReleaseWaitEndsWhenASecondButtonJoins) {
     script.MoveTo(600, 300).Frames(4).Buttons(MouseLeft).Reads(40);
     script.Buttons(MouseLeft | MouseRight).Frames(3);
     RunWholeProgram(script);
-    EXPECT_EQ(screenState, StateGrid);
+    EXPECT_EQ(program.screenState, StateGrid);
 }
 
 TEST_F(TitleTest, TheWaitHoldsTheScreenStillUntilTheRelease) {
@@ -83,7 +83,7 @@ TEST_F(TitleTest, APressHeldWhileThePointerMovesOntoShowClicksIt) {
     script.MoveTo(100, 100).Buttons(MouseLeft).Frames(4);
     script.MoveTo(600, 300).Reads(5).Buttons(0).Frames(3);
     RunWholeProgram(script);
-    EXPECT_EQ(screenState, StateGrid);
+    EXPECT_EQ(program.screenState, StateGrid);
 }
 
 TEST_F(TitleTest, PressingOnShowAndReleasingElsewhereStillActs) {
@@ -91,7 +91,7 @@ TEST_F(TitleTest, PressingOnShowAndReleasingElsewhereStillActs) {
     script.MoveTo(600, 300).Frames(4).Buttons(MouseLeft).Reads(3);
     script.MoveTo(100, 100).Reads(10).Buttons(0).Frames(3);
     RunWholeProgram(script);
-    EXPECT_EQ(screenState, StateGrid);
+    EXPECT_EQ(program.screenState, StateGrid);
 }
 
 TEST_F(TitleTest, ReturningFromTheGridCreatesTheTitleSpritesAnew) {
@@ -101,7 +101,7 @@ TEST_F(TitleTest, ReturningFromTheGridCreatesTheTitleSpritesAnew) {
     script.MoveTo(1025, 715).Frames(2).Buttons(MouseLeft).Frames(1).Buttons(0);
     script.MoveTo(10, 10).Frames(6);
     RunWholeProgram(script);
-    ASSERT_EQ(screenState, StateTitle);
+    ASSERT_EQ(program.screenState, StateTitle);
     const Frame& frame = LastFrame();
     ASSERT_EQ(frame.sprites.size(), 3u);
     for (const DrawnSprite& sprite : frame.sprites) {

@@ -49,20 +49,20 @@ TEST_F(WallPatternKeysTest, ARandomBatchChangesAtMost150CellsAndNeverRowOrColumn
         script.MoveTo(5, 5).Frames(1).Keys({ScanKey4}).Frames(1).Keys({}).Frames(1);
         OpenGridScreen(script, options);
         ASSERT_TRUE(Passes(1));
-        cellGrid[0][5] = 7;
-        cellGrid[5][0] = 7;
+        program.cellGrid[0][5] = 7;
+        program.cellGrid[5][0] = 7;
         ASSERT_TRUE(Passes(1));
         const int walls = CountCells(CellWall, SmallGeometry);
         EXPECT_GT(walls, 100);
         EXPECT_LE(walls, 150);
         for (int i = 0; i < GridArraySize; ++i) {
-            EXPECT_NE(cellGrid[0][i], CellWall);
-            EXPECT_NE(cellGrid[i][0], CellWall);
+            EXPECT_NE(program.cellGrid[0][i], CellWall);
+            EXPECT_NE(program.cellGrid[i][0], CellWall);
         }
-        EXPECT_EQ(cellGrid[0][5], 7);
+        EXPECT_EQ(program.cellGrid[0][5], 7);
         for (int c = 52; c < GridArraySize; ++c) {
             for (int r = 32; r < GridArraySize; ++r) {
-                ASSERT_NE(cellGrid[c][r], CellWall);
+                ASSERT_NE(program.cellGrid[c][r], CellWall);
             }
         }
     }
@@ -83,13 +83,13 @@ TEST_F(WallPatternKeysTest, APatternCoversTheStartButLeavesItsCoordinates) {
     script.MoveTo(5, 5).Frames(1).Keys({ScanKey2}).Frames(1).Keys({}).Frames(3);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(1));
-    cellGrid[5][2] = CellStart;
-    startColumn = 5;
-    startRow = 2;
+    program.cellGrid[5][2] = CellStart;
+    program.startColumn = 5;
+    program.startRow = 2;
     ASSERT_TRUE(Passes(1));
-    EXPECT_EQ(cellGrid[5][2], CellWall);
-    EXPECT_EQ(startColumn, 5);
-    EXPECT_EQ(startRow, 2);
+    EXPECT_EQ(program.cellGrid[5][2], CellWall);
+    EXPECT_EQ(program.startColumn, 5);
+    EXPECT_EQ(program.startRow, 2);
     ASSERT_TRUE(Passes(3));
     const Frame& shown = LastFrame();
     const DrawnSprite* marker = shown.Sprite(28);
@@ -103,7 +103,7 @@ TEST_F(WallPatternKeysTest, AHeldPatternKeyRestoresWallsErasedWhileItIsHeld) {
     script.MoveTo(CellCentreX(7, 20), CellCentreY(2, 20)).Buttons(MouseRight).Frames(3);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(4));
-    EXPECT_EQ(cellGrid[7][2], CellWall);
+    EXPECT_EQ(program.cellGrid[7][2], CellWall);
 }
 
 } // namespace

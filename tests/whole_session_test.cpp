@@ -103,8 +103,8 @@ TEST_F(WholeSessionTest, TitleGridSearchPathAndOut) {
     EXPECT_GE(mostRoad, 9);
 
     // The exit cleared the grid screen, and the title's Exit its own sprites.
-    EXPECT_EQ(startColumn, 0);
-    EXPECT_EQ(finishColumn, 0);
+    EXPECT_EQ(program.startColumn, 0);
+    EXPECT_EQ(program.finishColumn, 0);
     EXPECT_EQ(Session().SpriteCount(), 0);
 }
 

@@ -2,11 +2,11 @@
 // one frame of the current screen, present it, then look at how to go on.
 #include "app/main_loop.h"
 
-#include "app/program_state.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/grid_screen.h"
 #include "screens/title_screen.h"
+#include "state/program_state.h"
 
 #include <cstdio>
 
@@ -28,13 +28,13 @@ void MainLoop() {
             return;
         }
         SeedRandomGenerator(GetTimer());
-        RunScreen(screenState);
+        RunScreen(program.screenState);
         RefreshScreen();
         // Both tests look at the state this frame left, not the one it began in.
-        if (screenState == StateTitle && TestEscapeKey() == 1) {
+        if (program.screenState == StateTitle && TestEscapeKey() == 1) {
             return;
         }
-        if (screenState == StateExit) {
+        if (program.screenState == StateExit) {
             return;
         }
     }
@@ -52,7 +52,7 @@ void RunScreen(int32_t state) {
         ScreenTitle();
         break;
     case StateGrid:
-        GridScreen(cellGrid, pathOrder);
+        GridScreen(program.cellGrid, program.pathOrder);
         break;
     default:
         break;
@@ -61,16 +61,16 @@ void RunScreen(int32_t state) {
 
 void ScreenSetup() {
     SetupDisplay();
-    screenState = StateLoad;
+    program.screenState = StateLoad;
 }
 
 void ScreenLoad() {
     LoadAllImages();
-    screenState = StateTitle;
+    program.screenState = StateTitle;
 }
 
 void ScreenTitle() {
-    screenState = TitleMenu();
+    program.screenState = TitleMenu();
 }
 
 void SetupDisplay() {

@@ -1,30 +1,13 @@
 // The five delete buttons and the exit button, near the end of the frame.
 // None waits for its release: a held button acts again in every frame.
-#include "app/program_state.h"
 #include "layout/image_numbers.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/controls.h"
 #include "screens/grid_frame.h"
+#include "state/program_state.h"
 
 namespace {
-
-void ClearStartAndFinish() {
-    DeleteSprite(SpriteStartMarker);
-    DeleteSprite(SpriteFinishMarker);
-    startColumn = startRow = 0;
-    finishColumn = finishRow = 0;
-}
-
-// Each action visits the grid's cells column by column, each test reading
-// what the tests before it wrote.
-template <typename Action> void ForEachCell(GridGeometry geometry, Action action) {
-    for (int c = 1; c <= geometry.columns; ++c) {
-        for (int r = 1; r <= geometry.rows; ++r) {
-            action(c, r);
-        }
-    }
-}
 
 // The searched cells off the path go; the path and the walls stay, and the
 // finish takes its value back from the direction code the search wrote.
@@ -38,8 +21,8 @@ void DeleteSearch(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geomet
             DeleteSprite(CellSprite(c, r));
         }
     });
-    if (finishColumn != 0) {
-        cellGrid[finishColumn][finishRow] = CellFinish;
+    if (program.finishColumn != 0) {
+        cellGrid[program.finishColumn][program.finishRow] = CellFinish;
     }
 }
 
@@ -117,11 +100,10 @@ void ExitButton(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry
     for (int sprite = 1; sprite < GridScreenSpriteEnd; ++sprite) {
         DeleteSprite(sprite);
     }
-    startColumn = startRow = 0;
-    finishColumn = finishRow = 0;
-    searchSpeed = 1;
-    pathSpeed = 1;
-    gridLinesOn = 1;
-    editTool = ToolWall;
-    screenState = StateTitle;
+    ClearStartAndFinish();
+    program.searchSpeed = 1;
+    program.pathSpeed = 1;
+    program.gridLinesOn = 1;
+    program.editTool = ToolWall;
+    program.screenState = StateTitle;
 }

@@ -10,6 +10,9 @@ struct GridFrame {
     GridGeometry geometry = SmallGeometry; // chosen by the panel drawing
 };
 
+// No start and no finish: both markers go and both positions are 0.
+void ClearStartAndFinish();
+
 void PanelClicks();
 void PanelDrawing(GridFrame& frame);
 void PanelTexts();

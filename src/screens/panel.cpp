@@ -2,12 +2,12 @@
 // change the settings, then every sprite of the panel is placed again with
 // the picture its setting calls for. The grid geometry of the frame is
 // chosen here, and a change of cell size asks for a grid reset.
-#include "app/program_state.h"
 #include "layout/image_numbers.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/controls.h"
 #include "screens/grid_frame.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ constexpr FixedSprite FixedSprites[] = {
 };
 
 void CellSizeChangeTest() {
-    if (previousCellSizeMode != cellSizeMode) {
-        gridResetPending = 1;
-        previousCellSizeMode = cellSizeMode;
+    if (program.previousCellSizeMode != program.cellSizeMode) {
+        program.gridResetPending = 1;
+        program.previousCellSizeMode = program.cellSizeMode;
     }
 }
 
@@ -70,7 +70,7 @@ constexpr CellSizeChoice CellSizeChoices[] = {
 
 void PlaceCellSizeBlock(GridFrame& frame) {
     for (const CellSizeChoice& choice : CellSizeChoices) {
-        if (cellSizeMode == choice.mode) {
+        if (program.cellSizeMode == choice.mode) {
             PlaceSprite(SpriteGridBackground, 0, 0, choice.background);
             frame.geometry = choice.geometry;
             PlaceSprite(choice.sprite, choice.rect.left, choice.rect.top, ImageChoiceOn);
@@ -89,14 +89,14 @@ void PlaceSpeedButtons(int firstSprite, const Rect (&rects)[4], int32_t speed) {
 }
 
 void PlaceGridLines() {
-    if (gridLinesOn == 1) {
+    if (program.gridLinesOn == 1) {
         PlaceSprite(SpriteGridLinesSwitch, GridLinesSwitchRect.left, GridLinesSwitchRect.top,
                     ImageGridLinesOn);
-        if (cellSizeMode == CellSizeSmall) {
+        if (program.cellSizeMode == CellSizeSmall) {
             SetSpritePriority(SpriteGridLines, PriorityGridLines);
             PlaceSprite(SpriteGridLines, GridLeft, GridTop, ImageGridSmall);
         }
-        if (cellSizeMode == CellSizeBig) {
+        if (program.cellSizeMode == CellSizeBig) {
             SetSpritePriority(SpriteGridLines, PriorityGridLines);
             PlaceSprite(SpriteGridLines, GridLeft, GridTop, ImageGridBig);
         }
@@ -111,31 +111,31 @@ void PlaceGridLines() {
 
 void PanelClicks() {
     if (Clicked(SmallButtonRect)) {
-        cellSizeMode = CellSizeSmall;
+        program.cellSizeMode = CellSizeSmall;
     }
     if (Clicked(BigButtonRect)) {
-        cellSizeMode = CellSizeBig;
+        program.cellSizeMode = CellSizeBig;
     }
     if (Clicked(WallToolRect)) {
-        editTool = ToolWall;
+        program.editTool = ToolWall;
     }
     if (Clicked(StartToolRect)) {
-        editTool = ToolStart;
+        program.editTool = ToolStart;
     }
     if (Clicked(FinishToolRect)) {
-        editTool = ToolFinish;
+        program.editTool = ToolFinish;
     }
     for (int i = 0; i < 4; ++i) {
         if (Clicked(SearchSpeedRects[i])) {
-            searchSpeed = i + 1;
+            program.searchSpeed = i + 1;
         }
     }
     for (int i = 0; i < 4; ++i) {
         if (Clicked(PathSpeedRects[i])) {
-            pathSpeed = i + 1;
+            program.pathSpeed = i + 1;
         }
     }
-    FlipOnClick(StepByStepSwitchRect, stepByStep);
+    FlipOnClick(StepByStepSwitchRect, program.stepByStep);
 }
 
 void PanelDrawing(GridFrame& frame) {
@@ -143,7 +143,7 @@ void PanelDrawing(GridFrame& frame) {
 
     for (const ToolSprite& tool : ToolSprites) {
         PlaceSprite(tool.sprite, tool.rect.left, tool.rect.top,
-                    editTool == tool.tool ? tool.imageOn : tool.imageOff);
+                    program.editTool == tool.tool ? tool.imageOn : tool.imageOff);
     }
 
     // Set before placing: a speed button created in this frame shows at
@@ -151,20 +151,20 @@ void PanelDrawing(GridFrame& frame) {
     for (int sprite = SpriteSearchSpeedFirst; sprite < SpritePathSpeedFirst + 4; ++sprite) {
         SetSpritePriority(sprite, PrioritySpeedButton);
     }
-    PlaceSpeedButtons(SpriteSearchSpeedFirst, SearchSpeedRects, searchSpeed);
-    PlaceSpeedButtons(SpritePathSpeedFirst, PathSpeedRects, pathSpeed);
+    PlaceSpeedButtons(SpriteSearchSpeedFirst, SearchSpeedRects, program.searchSpeed);
+    PlaceSpeedButtons(SpritePathSpeedFirst, PathSpeedRects, program.pathSpeed);
 
     PlaceSprite(SpriteStepByStepSwitch, StepByStepSwitchX, StepByStepSwitchY,
-                stepByStep == 0 ? ImageStepByStepOff : ImageStepByStepOn);
+                program.stepByStep == 0 ? ImageStepByStepOff : ImageStepByStepOn);
     PlaceSprite(SpriteDetailedSwitch, DetailedSwitchRect.left, DetailedSwitchRect.top,
-                detailedView == 0 ? ImageDetailedOff : ImageDetailedOn);
+                program.detailedView == 0 ? ImageDetailedOff : ImageDetailedOn);
 
     for (const FixedSprite& fixed : FixedSprites) {
         PlaceSprite(fixed.sprite, fixed.x, fixed.y, fixed.image);
     }
 
-    FlipOnClick(DetailedSwitchRect, detailedView);
-    FlipOnClick(GridLinesSwitchRect, gridLinesOn);
+    FlipOnClick(DetailedSwitchRect, program.detailedView);
+    FlipOnClick(GridLinesSwitchRect, program.gridLinesOn);
     PlaceGridLines();
 
     // No release wait: a button still held when Enter closes the panel opens

@@ -1,11 +1,11 @@
 // The panel's texts: the cell-size caption, the digits on the size and
 // speed buttons, the hover texts of the bottom bar and the start and finish
 // coordinates. Texts last one frame, so they are drawn in every frame.
-#include "app/program_state.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/controls.h"
 #include "screens/grid_frame.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ void PanelTexts() {
     DrawDigitsOn(SearchSpeedRects);
     DrawDigitsOn(PathSpeedRects);
     // An unplaced start or finish shows as 0.
-    DrawNumberAt(ColumnNumberX, StartNumbersY, startColumn);
-    DrawNumberAt(RowNumberX, StartNumbersY, startRow);
-    DrawNumberAt(ColumnNumberX, FinishNumbersY, finishColumn);
-    DrawNumberAt(RowNumberX, FinishNumbersY, finishRow);
+    DrawNumberAt(ColumnNumberX, StartNumbersY, program.startColumn);
+    DrawNumberAt(RowNumberX, StartNumbersY, program.startRow);
+    DrawNumberAt(ColumnNumberX, FinishNumbersY, program.finishColumn);
+    DrawNumberAt(RowNumberX, FinishNumbersY, program.finishRow);
 }

@@ -1,13 +1,13 @@
 // The search button: an alert while the start or the finish is missing,
 // else a whole A* search inside this frame, shown pass by pass, and then the
 // path drawn. Only the step-by-step switch and key 1 are served meanwhile.
-#include "app/program_state.h"
 #include "layout/image_numbers.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/controls.h"
 #include "screens/grid_frame.h"
 #include "search/astar.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ void PlaceCellSprites(const SearchCosts& costs, GridGeometry geometry) {
             // An open cell gets its picture once; a closed one in every pass.
             if (costs.costF[c][r] > 0 && CheckSpriteExists(sprite) == 0) {
                 PlaceSprite(sprite, CellX(c, px), CellY(r, px),
-                            CellImage(cellSizeMode, CellImageOpen));
+                            CellImage(program.cellSizeMode, CellImageOpen));
             }
             if (costs.costF[c][r] == CostClosed) {
                 PlaceSprite(sprite, CellX(c, px), CellY(r, px),
-                            CellImage(cellSizeMode, CellImageClosed));
+                            CellImage(program.cellSizeMode, CellImageClosed));
             }
         }
     }
@@ -64,7 +64,7 @@ void PlaceCellSprites(const SearchCosts& costs, GridGeometry geometry) {
 // Big cells only: each open cell's three costs and each reached cell's
 // direction code, drawn anew in every pass.
 void DrawDetailedView(const CellArray& cellGrid, const SearchCosts& costs, GridGeometry geometry) {
-    if (detailedView != 1 || cellSizeMode != CellSizeBig) {
+    if (program.detailedView != 1 || program.cellSizeMode != CellSizeBig) {
         return;
     }
     const int px = geometry.cellPixels;
@@ -93,7 +93,7 @@ void ExpandingPass(CellArray& cellGrid, SearchCosts& costs, GridGeometry geometr
     CloseCell(costs, search.current);
 
     // The marker stays on the cell just expanded; the next is chosen below.
-    const int marker = CurrentMarker(cellSizeMode);
+    const int marker = CurrentMarker(program.cellSizeMode);
     SetSpritePriority(marker, PriorityCurrentMarker);
     PlaceSprite(marker, CellX(search.current.column, geometry.cellPixels),
                 CellY(search.current.row, geometry.cellPixels), marker);
@@ -119,31 +119,31 @@ void ExpandingPass(CellArray& cellGrid, SearchCosts& costs, GridGeometry geometr
     }
 
     // Step by step, key 1 sets the pace instead.
-    if (stepByStep == 0) {
-        WaitBySpeed(searchSpeed);
+    if (program.stepByStep == 0) {
+        WaitBySpeed(program.searchSpeed);
     }
 }
 
 } // namespace
 
 void SearchAlerts() {
-    if (Clicked(SearchButtonRect) && startColumn == 0) {
+    if (Clicked(SearchButtonRect) && program.startColumn == 0) {
         HoldOverlayUntilEnter(SpriteMissingStartAlert, AlertX, AlertY, ImageMissingStartAlert,
                               PriorityMissingAlert);
     }
-    if (Clicked(SearchButtonRect) && finishColumn == 0) {
+    if (Clicked(SearchButtonRect) && program.finishColumn == 0) {
         HoldOverlayUntilEnter(SpriteMissingFinishAlert, AlertX, AlertY, ImageMissingFinishAlert,
                               PriorityMissingAlert);
     }
 }
 
 void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
-    if (!(Clicked(SearchButtonRect) && startColumn != 0 && finishColumn != 0)) {
+    if (!(Clicked(SearchButtonRect) && program.startColumn != 0 && program.finishColumn != 0)) {
         return;
     }
     SearchValues search;
-    search.current = Cell{startColumn, startRow};
-    search.finish = Cell{finishColumn, finishRow};
+    search.current = Cell{program.startColumn, program.startRow};
+    search.finish = Cell{program.finishColumn, program.finishRow};
 
     SearchCosts costs{};
     ClearSearchMarks(cellGrid, pathOrder, geometry, search.finish);
@@ -156,17 +156,17 @@ void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry)
 
     while (search.searchDone != 1) {
         RefreshScreen();
-        FlipOnClick(StepByStepSwitchRect, stepByStep);
+        FlipOnClick(StepByStepSwitchRect, program.stepByStep);
         PlaceSprite(SpriteStepByStepSwitch, StepByStepSwitchX, StepByStepSwitchY,
-                    stepByStep == 0 ? ImageStepByStepOff : ImageStepByStepOn);
+                    program.stepByStep == 0 ? ImageStepByStepOff : ImageStepByStepOn);
         // In step-by-step mode a pass expands only while key 1 is down.
-        if (stepByStep == 0 || GetScanCode() == ScanKey1) {
+        if (program.stepByStep == 0 || GetScanCode() == ScanKey1) {
             ExpandingPass(cellGrid, costs, geometry, search);
         }
         DrawDetailedView(cellGrid, costs, geometry);
     }
 
-    DeleteSprite(CurrentMarker(cellSizeMode));
+    DeleteSprite(CurrentMarker(program.cellSizeMode));
     if (search.pathFound == 1) {
         DrawPath(cellGrid, pathOrder, geometry);
     }

@@ -2,11 +2,11 @@
 // buttons following the pointer, and act on a click once it is released.
 #include "screens/title_screen.h"
 
-#include "app/program_state.h"
 #include "layout/image_numbers.h"
 #include "layout/screen_layout.h"
 #include "platform/engine.h"
 #include "screens/controls.h"
+#include "state/program_state.h"
 
 namespace {
 

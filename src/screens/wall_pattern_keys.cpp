@@ -1,10 +1,10 @@
 // Keys 2, 3 and 4 write wall patterns into the grid; the next frame's cell
 // drawing shows them. Each key is read afresh, and since only the lowest
 // key held is reported, the lowest of several decides.
-#include "app/program_state.h"
 #include "platform/engine.h"
 #include "screens/grid_frame.h"
 #include "search/wall_patterns.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void WallPatternKeys(CellArray& cellGrid, GridGeometry geometry) {
     }
     if (GetScanCode() == ScanKey4) {
         WriteRandomWalls(cellGrid, geometry,
-                         cellSizeMode == CellSizeSmall ? RandomWallsSmall : RandomWallsBig,
+                         program.cellSizeMode == CellSizeSmall ? RandomWallsSmall : RandomWallsBig,
                          GetRandomNumber);
     }
 }

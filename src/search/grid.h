@@ -29,6 +29,16 @@ struct GridGeometry {
 constexpr GridGeometry SmallGeometry{50, 30, 20};
 constexpr GridGeometry BigGeometry{20, 12, 50};
 
+// Visits the grid's cells column by column, each column from its first row,
+// so an action sees what it wrote at the cells before.
+template <typename Action> void ForEachCell(GridGeometry geometry, Action action) {
+    for (int column = 1; column <= geometry.columns; ++column) {
+        for (int row = 1; row <= geometry.rows; ++row) {
+            action(column, row);
+        }
+    }
+}
+
 constexpr bool IsDirectionCode(int32_t value) {
     return value > 10;
 }

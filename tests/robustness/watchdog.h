@@ -13,8 +13,8 @@
 
 class Watchdog {
   public:
-    Watchdog(std::string what, std::chrono::seconds limit)
-        : what(std::move(what)), thread([this, limit] { Watch(limit); }) {}
+    Watchdog(std::string name, std::chrono::seconds limit)
+        : what(std::move(name)), thread([this, limit] { Watch(limit); }) {}
     ~Watchdog() {
         {
             std::lock_guard lock(mutex);

@@ -66,8 +66,8 @@ const AlertCase AlertCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SearchButton, AlertWindowTest, testing::ValuesIn(AlertCases),
-                         [](const testing::TestParamInfo<AlertCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<AlertCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 using InfoPanelWindowTest = WindowTest;

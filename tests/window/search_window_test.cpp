@@ -62,8 +62,8 @@ const SearchCase SearchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, SearchWindowTest, testing::ValuesIn(SearchCases),
-                         [](const testing::TestParamInfo<SearchCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<SearchCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 } // namespace

@@ -55,8 +55,8 @@ const PlainCase PlainCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowClose, CloseAtOnceTest, testing::ValuesIn(PlainCases),
-                         [](const testing::TestParamInfo<PlainCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<PlainCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 // A run under way: a long search over the big cells' serpentine from (1, 1)
@@ -173,8 +173,8 @@ const RunCase RunCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowClose, CloseDuringRunTest, testing::ValuesIn(RunCases),
-                         [](const testing::TestParamInfo<RunCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<RunCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 // States that still wait for their key after the close.
@@ -262,8 +262,8 @@ const WaitingCase WaitingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowClose, CloseWhileWaitingTest, testing::ValuesIn(WaitingCases),
-                         [](const testing::TestParamInfo<WaitingCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<WaitingCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 } // namespace
