@@ -3,6 +3,8 @@
 // pictures whatever they look like.
 #pragma once
 
+#include "layout/image_numbers.h"
+
 #include "picture.h"
 
 #include <string>
@@ -16,33 +18,35 @@ std::string ProgramPath();
 const Picture& ProgramPicture(int image);
 
 // Image numbers, as the image table names them.
+// The program's own numbers: which picture a number names is not a place on
+// screen, so the tests take it from the program.
 namespace Image {
-constexpr int TitleBackground = 1;
-constexpr int ShowUp = 2;
-constexpr int ShowLit = 3;
-constexpr int ExitUp = 4;
-constexpr int ExitLit = 5;
-constexpr int MapSmall = 8;
-constexpr int MapBig = 9;
-constexpr int GridSmall = 10;
-constexpr int GridBig = 11;
-constexpr int StepByStepOff = 12;
-constexpr int StepByStepOn = 13;
-constexpr int ChoiceUp = 14;
-constexpr int ChoiceDown = 15;
-constexpr int InfoPanel = 34;
-constexpr int AlertStart = 53;
-constexpr int AlertFinish = 54;
-constexpr int AlertNoPath = 55;
-constexpr int DetailedOff = 56;
-constexpr int DetailedOn = 57;
+constexpr int TitleBackground = ImageTitleBackground;
+constexpr int ShowUp = ImageShowButton;
+constexpr int ShowLit = ImageShowButtonLit;
+constexpr int ExitUp = ImageTitleExitButton;
+constexpr int ExitLit = ImageTitleExitButtonLit;
+constexpr int MapSmall = ImageMapSmall;
+constexpr int MapBig = ImageMapBig;
+constexpr int GridSmall = ImageGridSmall;
+constexpr int GridBig = ImageGridBig;
+constexpr int StepByStepOff = ImageStepByStepOff;
+constexpr int StepByStepOn = ImageStepByStepOn;
+constexpr int ChoiceUp = ImageChoiceOff;
+constexpr int ChoiceDown = ImageChoiceOn;
+constexpr int InfoPanel = ImageInfoPanel;
+constexpr int AlertStart = ImageMissingStartAlert;
+constexpr int AlertFinish = ImageMissingFinishAlert;
+constexpr int AlertNoPath = ImageNoPathAlert;
+constexpr int DetailedOff = ImageDetailedOff;
+constexpr int DetailedOn = ImageDetailedOn;
 // Cell pictures: cell size (1 small, 2 big) x 10 + one of these.
-constexpr int EmptyCell = 25;
-constexpr int WallCell = 26;
-constexpr int StartCell = 27;
-constexpr int FinishCell = 28;
-constexpr int RoadCell = 29;
-constexpr int ClosedCell = 30;
-constexpr int CurrentCell = 31;
-constexpr int OpenCell = 32;
+constexpr int EmptyCell = CellImageEmpty;
+constexpr int WallCell = CellImageWall;
+constexpr int StartCell = CellImageStart;
+constexpr int FinishCell = CellImageFinish;
+constexpr int RoadCell = CellImageRoad;
+constexpr int ClosedCell = CellImageClosed;
+constexpr int CurrentCell = CellImageCurrent;
+constexpr int OpenCell = CellImageOpen;
 } // namespace Image

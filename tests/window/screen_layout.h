@@ -1,6 +1,11 @@
 // Where things are on the program's 1280 x 768 screen, as a user aims at
 // them: button rectangles (left, right, top, bottom, the inside strictly
 // between) and the cell geometry of both cell sizes.
+//
+// These are the tests' own reading, not the program's layout header, on
+// purpose: a wrong rectangle or cell position in the program would move both
+// what the program reacts to and where a test aims, so only a reading of
+// their own lets these tests catch it.
 #pragma once
 
 #include "picture.h"

@@ -6,6 +6,8 @@
 
 #include <string>
 
+// The tests' own reading of the program's display size, not the program's
+// header: a wrong size there shows as a program that does not fill this screen.
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 768;
 
