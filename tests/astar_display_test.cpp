@@ -219,7 +219,7 @@ TEST_F(AStarDisplayTest, TheSwitchChangesTheModeInTheSamePass) {
     PlaceStartAndFinish(2, 2, 40, 25);
     program.searchSpeed = 4;
     EXPECT_FALSE(Passes(1));
-    EXPECT_EQ(stepByStep, 1);
+    EXPECT_EQ(program.stepByStep, 1);
     // A delay for each frame before the press: the three idle ones and the
     // one that moved the pointer onto the switch.
     EXPECT_EQ(Session().Waits().size(), 3u + 1u);
@@ -367,7 +367,7 @@ TEST_F(AStarDisplayTest, HoldingTheSearchButtonRunsSearchesAgainAndAgain) {
     // Ten searches in the sixty frames held, each three expansions and two
     // path cells.
     EXPECT_EQ(Session().Waits().size(), 10u * (3u + 2u));
-    EXPECT_EQ(cellGrid[2][2], CellStart);
+    EXPECT_EQ(program.cellGrid[2][2], CellStart);
 }
 
 TEST_F(AStarDisplayTest, AWindowCloseLetsTheSearchFinishWithoutItsDelaysThenEnds) {
