@@ -1,10 +1,11 @@
-// Test grids drawn as pictures, and a whole search run with the search steps
-// the way the search loop runs them. Shared by the search_* tests.
+// Test grids drawn as pictures, and a whole search run pass by pass by the
+// program's own search loop. Shared by the search_* tests.
 #pragma once
 
 #include "search/astar.h"
 #include "search/grid.h"
 #include "search/path.h"
+#include "search/search_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -112,16 +113,21 @@ inline std::string Picture(const TestGrid& grid) {
     return text;
 }
 
-// Costs whose elements outside the grid hold OutsideMark.
-inline std::unique_ptr<SearchCosts> MarkedCosts(GridGeometry geometry) {
-    auto costs = std::make_unique<SearchCosts>();
-    for (CellArray* array : {&costs->costG, &costs->costH, &costs->costF}) {
+// Sets the costs' elements outside the grid to OutsideMark, those inside to 0.
+inline void MarkCosts(SearchCosts& costs, GridGeometry geometry) {
+    for (CellArray* array : {&costs.costG, &costs.costH, &costs.costF}) {
         for (int column = 0; column < GridArraySize; ++column) {
             for (int row = 0; row < GridArraySize; ++row) {
                 (*array)[column][row] = InsideGrid(geometry, column, row) ? 0 : OutsideMark;
             }
         }
     }
+}
+
+// Costs whose elements outside the grid hold OutsideMark.
+inline std::unique_ptr<SearchCosts> MarkedCosts(GridGeometry geometry) {
+    auto costs = std::make_unique<SearchCosts>();
+    MarkCosts(*costs, geometry);
     return costs;
 }
 
@@ -129,37 +135,34 @@ struct SearchOutcome {
     bool pathFound = false;
     int expansions = 0;
     std::vector<Cell> selected; // the current cells after the start, in turn
-    std::unique_ptr<SearchCosts> costs;
+    std::unique_ptr<Search> search;
 
-    int32_t CostSoFar(Cell cell) const { return costs->costG[cell.column][cell.row]; }
-    int32_t Total(Cell cell) const { return costs->costF[cell.column][cell.row]; }
+    int32_t CostSoFar(Cell cell) const { return search->costs.costG[cell.column][cell.row]; }
+    int32_t Total(Cell cell) const { return search->costs.costF[cell.column][cell.row]; }
 };
 
-// The search as the search loop runs it: open the start, then expand, close
-// and select until the finish is selected or no cell is open.
+// The search as the search loop runs it: begun on the start, then a pass
+// at a time until the finish is selected or no cell is open.
 inline SearchOutcome RunSearch(TestGrid& grid) {
     SearchOutcome outcome;
-    outcome.costs = MarkedCosts(grid.geometry);
-    SearchCosts& costs = *outcome.costs;
-    ClearCosts(costs, grid.geometry);
-    OpenStart(costs, grid.start, grid.finish);
-    if (grid.start == grid.finish) {
+    outcome.search = std::make_unique<Search>();
+    Search& search = *outcome.search;
+    MarkCosts(search.costs, grid.geometry);
+    if (BeginSearch(search, grid.geometry, grid.start, grid.finish) == PassFinishReached) {
         outcome.pathFound = true;
         return outcome;
     }
     // Every expansion closes a cell that was open, so the grid's cell count
     // bounds a correct search.
     const int maxExpansions = grid.geometry.columns * grid.geometry.rows;
-    Cell current = grid.start;
     while (outcome.expansions < maxExpansions) {
-        ExpandCell(grid.cellGrid, costs, grid.geometry, current, grid.finish);
-        CloseCell(costs, current);
+        const PassResult result = SearchPass(search, grid.cellGrid);
         ++outcome.expansions;
-        if (!SelectNextCell(costs, grid.geometry, current)) {
+        if (result == PassNoOpenCell) {
             return outcome;
         }
-        outcome.selected.push_back(current);
-        if (current == grid.finish) {
+        outcome.selected.push_back(search.current);
+        if (result == PassFinishReached) {
             outcome.pathFound = true;
             return outcome;
         }

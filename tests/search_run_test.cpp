@@ -107,17 +107,16 @@ TEST(Search, AroundOneWallTheLowerColumnIsTriedFirst) {
                                            "...F",
                                        });
         {
-            // The first expansion alone: a tie at 50, won by the lower column.
-            auto costs = MarkedCosts(geometry);
+            // The first pass alone: a tie at 50, won by the lower column.
+            auto search = std::make_unique<Search>();
+            MarkCosts(search->costs, geometry);
             auto firstPass = DrawGrid(geometry, {"S...", ".#..", "...F"});
-            OpenStart(*costs, firstPass->start, firstPass->finish);
-            ExpandCell(firstPass->cellGrid, *costs, geometry, firstPass->start, firstPass->finish);
-            CloseCell(*costs, firstPass->start);
-            EXPECT_EQ(costs->costF[1][2], 50);
-            EXPECT_EQ(costs->costF[2][1], 50);
-            Cell next{0, 0};
-            ASSERT_TRUE(SelectNextCell(*costs, geometry, next));
-            EXPECT_EQ(next, (Cell{1, 2}));
+            ASSERT_EQ(BeginSearch(*search, geometry, firstPass->start, firstPass->finish),
+                      PassRunning);
+            ASSERT_EQ(SearchPass(*search, firstPass->cellGrid), PassRunning);
+            EXPECT_EQ(search->costs.costF[1][2], 50);
+            EXPECT_EQ(search->costs.costF[2][1], 50);
+            EXPECT_EQ(search->current, (Cell{1, 2}));
         }
 
         const SearchOutcome outcome = RunSearch(*grid);

@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "screens/controls.h"
 #include "screens/grid_frame.h"
-#include "search/astar.h"
+#include "search/search_loop.h"
 #include "state/program_state.h"
 
 namespace {
@@ -15,9 +15,7 @@ constexpr int PriorityMissingAlert = 6;
 constexpr int PriorityNoPathAlert = 5;
 constexpr int PriorityCurrentMarker = 2;
 
-struct SearchValues {
-    Cell current;
-    Cell finish;
+struct SearchFlags {
     int32_t searchDone = 0;
     int32_t pathFound = 1;
 };
@@ -84,38 +82,36 @@ void DrawDetailedView(const CellArray& cellGrid, const SearchCosts& costs, GridG
     }
 }
 
-void ExpandingPass(CellArray& cellGrid, SearchCosts& costs, GridGeometry geometry,
-                   SearchValues& search) {
+void ExpandingPass(CellArray& cellGrid, Search& search, GridGeometry geometry, SearchFlags& flags) {
     // Key 1 held halts the search here, in both modes, until it is let go.
     while (GetScanCode() == ScanKey1) {
     }
-    ExpandCell(cellGrid, costs, geometry, search.current, search.finish);
-    CloseCell(costs, search.current);
+    // The marker stays on the cell just expanded, not on the one the pass
+    // selects; the selection draws nothing, so its place before the marker
+    // and the cell sprites shows in no frame.
+    const Cell expanded = search.current;
+    const PassResult result = SearchPass(search, cellGrid);
 
-    // The marker stays on the cell just expanded; the next is chosen below.
     const int marker = CurrentMarker(program.cellSizeMode);
     SetSpritePriority(marker, PriorityCurrentMarker);
-    PlaceSprite(marker, CellX(search.current.column, geometry.cellPixels),
-                CellY(search.current.row, geometry.cellPixels), marker);
-    PlaceCellSprites(costs, geometry);
+    PlaceSprite(marker, CellX(expanded.column, geometry.cellPixels),
+                CellY(expanded.row, geometry.cellPixels), marker);
+    PlaceCellSprites(search.costs, geometry);
 
-    Cell next;
-    if (SelectNextCell(costs, geometry, next)) {
-        search.current = next;
-    } else {
+    if (result == PassNoOpenCell) {
         // The flags are set inside the wait: with Enter already held no
         // alert shows and the next pass tries again.
         while (GetScanCode() != ScanEnter) {
             SetSpritePriority(SpriteNoPathAlert, PriorityNoPathAlert);
             PlaceSprite(SpriteNoPathAlert, AlertX, AlertY, ImageNoPathAlert);
-            search.searchDone = 1;
-            search.pathFound = 0;
+            flags.searchDone = 1;
+            flags.pathFound = 0;
             RefreshScreen();
         }
         DeleteSprite(SpriteNoPathAlert);
     }
-    if (search.current == search.finish) {
-        search.searchDone = 1;
+    if (result == PassFinishReached) {
+        flags.searchDone = 1;
     }
 
     // Step by step, key 1 sets the pace instead.
@@ -141,33 +137,29 @@ void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry)
     if (!(Clicked(SearchButtonRect) && program.startColumn != 0 && program.finishColumn != 0)) {
         return;
     }
-    SearchValues search;
-    search.current = Cell{program.startColumn, program.startRow};
-    search.finish = Cell{program.finishColumn, program.finishRow};
-
-    SearchCosts costs{};
-    ClearSearchMarks(cellGrid, pathOrder, geometry, search.finish);
-    ClearCosts(costs, geometry);
-    OpenStart(costs, search.current, search.finish);
-    // A start on the finish has been found already: an empty path.
-    if (search.current == search.finish) {
-        search.searchDone = 1;
+    const Cell finish{program.finishColumn, program.finishRow};
+    ClearSearchMarks(cellGrid, pathOrder, geometry, finish);
+    Search search{};
+    SearchFlags flags;
+    if (BeginSearch(search, geometry, Cell{program.startColumn, program.startRow}, finish) ==
+        PassFinishReached) {
+        flags.searchDone = 1;
     }
 
-    while (search.searchDone != 1) {
+    while (flags.searchDone != 1) {
         RefreshScreen();
         FlipOnClick(StepByStepSwitchRect, program.stepByStep);
         PlaceSprite(SpriteStepByStepSwitch, StepByStepSwitchX, StepByStepSwitchY,
                     program.stepByStep == 0 ? ImageStepByStepOff : ImageStepByStepOn);
         // In step-by-step mode a pass expands only while key 1 is down.
         if (program.stepByStep == 0 || GetScanCode() == ScanKey1) {
-            ExpandingPass(cellGrid, costs, geometry, search);
+            ExpandingPass(cellGrid, search, geometry, flags);
         }
-        DrawDetailedView(cellGrid, costs, geometry);
+        DrawDetailedView(cellGrid, search.costs, geometry);
     }
 
     DeleteSprite(CurrentMarker(program.cellSizeMode));
-    if (search.pathFound == 1) {
+    if (flags.pathFound == 1) {
         DrawPath(cellGrid, pathOrder, geometry);
     }
 }

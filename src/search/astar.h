@@ -1,6 +1,6 @@
 // The A* search's pure steps: costing the neighbours of the current cell,
-// closing it, and choosing the next one. The search loop that shows them
-// pass by pass lives with the screens; nothing here touches the engine.
+// closing it, and choosing the next one. search_loop.h puts them together
+// into passes; nothing here touches the engine.
 #pragma once
 
 #include "search/grid.h"
