@@ -1,8 +1,9 @@
 // The pure logic of the search, without drawing or delays: one expanding
-// pass, and whole searches as the search loop runs them.
+// pass, and whole searches, both by the program's own search loop.
 #include "search/astar.h"
 #include "search/grid.h"
 #include "search/path.h"
+#include "search/search_loop.h"
 #include "search/wall_patterns.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,7 @@ namespace {
 
 CellArray cellGrid;
 CellArray pathOrder;
-SearchCosts costs;
+Search search;
 
 void EmptyGrid(GridGeometry geometry) {
     for (int column = 1; column <= geometry.columns; ++column) {
@@ -39,21 +40,13 @@ void ClearSearchMarks(GridGeometry geometry, Cell start, Cell finish) {
 }
 
 // Returns whether the finish was selected.
-bool Search(GridGeometry geometry, Cell start, Cell finish) {
+bool WholeSearch(GridGeometry geometry, Cell start, Cell finish) {
     ClearSearchMarks(geometry, start, finish);
-    ClearCosts(costs, geometry);
-    OpenStart(costs, start, finish);
-    Cell current = start;
-    for (;;) {
-        ExpandCell(cellGrid, costs, geometry, current, finish);
-        CloseCell(costs, current);
-        if (!SelectNextCell(costs, geometry, current)) {
-            return false;
-        }
-        if (current == finish) {
-            return true;
-        }
+    PassResult result = BeginSearch(search, geometry, start, finish);
+    while (result == PassRunning) {
+        result = SearchPass(search, cellGrid);
     }
+    return result == PassFinishReached;
 }
 
 // One pass from a search under way: it started in the centre of the open
@@ -65,15 +58,13 @@ void BM_OnePass(benchmark::State& state) {
     const Cell start{25, 15}, finish{50, 30};
     EmptyGrid(geometry);
     ClearSearchMarks(geometry, start, finish);
-    ClearCosts(costs, geometry);
-    OpenStart(costs, start, finish);
-    Cell current = start;
+    BeginSearch(search, geometry, start, finish);
     for (int pass = 0; pass < 10; ++pass) {
-        ExpandCell(cellGrid, costs, geometry, current, finish);
-        CloseCell(costs, current);
-        SelectNextCell(costs, geometry, current);
+        SearchPass(search, cellGrid);
     }
+    const Cell current = search.current;
     int32_t saved[4][3][3];
+    SearchCosts& costs = search.costs;
     CellArray* arrays[4] = {&cellGrid, &costs.costG, &costs.costH, &costs.costF};
     for (auto _ : state) {
         for (int a = 0; a < 4; ++a) {
@@ -82,11 +73,9 @@ void BM_OnePass(benchmark::State& state) {
                             sizeof saved[a][dc]);
             }
         }
-        ExpandCell(cellGrid, costs, geometry, current, finish);
-        CloseCell(costs, current);
-        Cell next = current;
-        benchmark::DoNotOptimize(SelectNextCell(costs, geometry, next));
-        benchmark::DoNotOptimize(next);
+        benchmark::DoNotOptimize(SearchPass(search, cellGrid));
+        benchmark::DoNotOptimize(search.current);
+        search.current = current;
         for (int a = 0; a < 4; ++a) {
             for (int dc = 0; dc < 3; ++dc) {
                 std::memcpy(&(*arrays[a])[current.column - 1 + dc][current.row - 1], saved[a][dc],
@@ -104,7 +93,7 @@ void BM_CornerToCorner(benchmark::State& state) {
     const Cell start{1, 1}, finish{50, 30};
     EmptyGrid(geometry);
     for (auto _ : state) {
-        const bool found = Search(geometry, start, finish);
+        const bool found = WholeSearch(geometry, start, finish);
         benchmark::DoNotOptimize(found);
         WalkBack(cellGrid, pathOrder, finish.column, finish.row, start.column, start.row);
         benchmark::DoNotOptimize(HighestPathNumber(pathOrder, geometry));
@@ -120,7 +109,7 @@ void BM_SerpentineCorridor(benchmark::State& state) {
     EmptyGrid(geometry);
     WriteSerpentine(cellGrid, geometry);
     for (auto _ : state) {
-        const bool found = Search(geometry, start, finish);
+        const bool found = WholeSearch(geometry, start, finish);
         benchmark::DoNotOptimize(found);
         WalkBack(cellGrid, pathOrder, finish.column, finish.row, start.column, start.row);
         benchmark::DoNotOptimize(HighestPathNumber(pathOrder, geometry));

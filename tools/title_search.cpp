@@ -1,7 +1,7 @@
 #include "title_search.h"
 
-#include "search/astar.h"
 #include "search/path.h"
+#include "search/search_loop.h"
 
 #include <cstring>
 
@@ -51,8 +51,7 @@ TitleSearch RunTitleSearch(int cardLeft, int cardTop, int cardWidth, int cardHei
     // from 1; the cells under the card count as walls to it.
     static CellArray grid;
     static CellArray order;
-    static SearchCosts costs;
-    costs = {};
+    static Search run;
     std::memset(order, 0, sizeof order);
     for (int c = 0; c < TitleColumns; ++c) {
         for (int r = 0; r < TitleRows; ++r) {
@@ -62,27 +61,20 @@ TitleSearch RunTitleSearch(int cardLeft, int cardTop, int cardWidth, int cardHei
     const GridGeometry geometry{TitleColumns, TitleRows, TitleCellPixels};
     const Cell start{StartColumn + 1, StartRow + 1};
     const Cell finish{FinishColumn + 1, FinishRow + 1};
-    OpenStart(costs, start, finish);
-    Cell current = start;
-    bool found = false;
-    while (!found) {
-        ExpandCell(grid, costs, geometry, current, finish);
-        CloseCell(costs, current);
-        if (!SelectNextCell(costs, geometry, current)) {
-            break;
-        }
-        found = current == finish;
+    PassResult result = BeginSearch(run, geometry, start, finish);
+    while (result == PassRunning) {
+        result = SearchPass(run, grid);
     }
-    if (found) {
+    if (result == PassFinishReached) {
         WalkBack(grid, order, finish.column, finish.row, start.column, start.row);
     }
     for (int c = 0; c < TitleColumns; ++c) {
         for (int r = 0; r < TitleRows; ++r) {
             if (order[c + 1][r + 1] > 0) {
                 search.cells[c][r] = TitleCell::Road;
-            } else if (costs.costF[c + 1][r + 1] == CostClosed) {
+            } else if (run.costs.costF[c + 1][r + 1] == CostClosed) {
                 search.cells[c][r] = TitleCell::Closed;
-            } else if (costs.costF[c + 1][r + 1] > 0) {
+            } else if (run.costs.costF[c + 1][r + 1] > 0) {
                 search.cells[c][r] = TitleCell::Open;
             }
         }
