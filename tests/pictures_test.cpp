@@ -2,7 +2,8 @@
 // user meet them: every file under its exact name and at the size its place on
 // screen calls for, the grid-line overlays transparent but for their lines,
 // nothing that must show is magenta, the grid background is the empty cell
-// tiled, and black texts drawn over the pictures stay readable.
+// tiled, black texts drawn over the pictures stay readable, and the cells stay
+// apart also to colour-blind eyes.
 #include "layout/picture_table.h"
 #include "layout/screen_layout.h"
 
@@ -287,6 +288,84 @@ TEST(CellPictures, EveryKindOfCellIsToldApartAtAGlance) {
     }
 }
 
+double Linear(int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+}
+
+// Dichromat vision as Machado, Oliveira and Fernandes (2009) model it at
+// full severity, on linear RGB.
+struct Deficiency {
+    const char* name;
+    double matrix[3][3];
+};
+constexpr Deficiency Deficiencies[] = {
+    {"normal vision", {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {"protanopia",
+     {{0.152286, 1.052583, -0.204868},
+      {0.114503, 0.786281, 0.099216},
+      {-0.003882, -0.048116, 1.051998}}},
+    {"deuteranopia",
+     {{0.367322, 0.860646, -0.227968},
+      {0.280085, 0.672501, 0.047413},
+      {-0.011820, 0.042940, 0.968881}}},
+    {"tritanopia",
+     {{1.255528, -0.076749, -0.178779},
+      {-0.078411, 0.930809, 0.147602},
+      {0.004733, 0.691367, 0.303900}}},
+};
+
+struct Lab {
+    double l, a, b;
+};
+
+// The mean colour that the eye mixes from a cell's pixels, as CIELAB.
+Lab SeenMeanColour(const Picture& picture, const Deficiency& deficiency) {
+    double sum[3] = {0, 0, 0};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Rgb c = picture.At(x, y);
+            const double in[3] = {Linear(c.r), Linear(c.g), Linear(c.b)};
+            for (int i = 0; i < 3; ++i) {
+                const auto& row = deficiency.matrix[i];
+                sum[i] += std::clamp(row[0] * in[0] + row[1] * in[1] + row[2] * in[2], 0.0, 1.0);
+            }
+        }
+    }
+    const double n = static_cast<double>(picture.width()) * picture.height();
+    const double r = sum[0] / n, g = sum[1] / n, b = sum[2] / n;
+    const double xyz[3] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047,
+                           0.2126 * r + 0.7152 * g + 0.0722 * b,
+                           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
+    double f[3];
+    for (int i = 0; i < 3; ++i) {
+        f[i] = xyz[i] > 0.008856 ? std::cbrt(xyz[i]) : 7.787 * xyz[i] + 16.0 / 116;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
+TEST(CellPictures, EveryKindOfCellStaysApartUnderColourBlindness) {
+    // A CIE76 difference of 20 is plain at a glance, also on small cells.
+    for (const Deficiency& deficiency : Deficiencies) {
+        for (const CellSize& size : CellSizes) {
+            for (size_t i = 0; i < std::size(CellKinds); ++i) {
+                for (size_t j = i + 1; j < std::size(CellKinds); ++j) {
+                    SCOPED_TRACE(std::string(deficiency.name) + ": " +
+                                 CellPath(size, CellKinds[i]) + " and " +
+                                 CellPath(size, CellKinds[j]));
+                    const Picture& a = Load(CellPath(size, CellKinds[i]));
+                    const Picture& b = Load(CellPath(size, CellKinds[j]));
+                    ASSERT_TRUE(a.surface && b.surface);
+                    const Lab seenA = SeenMeanColour(a, deficiency);
+                    const Lab seenB = SeenMeanColour(b, deficiency);
+                    EXPECT_GE(std::hypot(seenA.l - seenB.l, seenA.a - seenB.a, seenA.b - seenB.b),
+                              20.0);
+                }
+            }
+        }
+    }
+}
+
 TEST(CellPictures, SmallAndBigCellsOfOneKindLookAlike) {
     for (const int kind : CellKinds) {
         SCOPED_TRACE(CellPath(CellSizes[1], kind));
@@ -319,6 +398,54 @@ TEST(CellPictures, BigCellsThatCarryNumbersKeepBlackTextReadable) {
         }
         const double contrast = (luminance / pixels + 0.05) / 0.05;
         EXPECT_GE(contrast, 4.5);
+    }
+}
+
+// Where the detailed view writes its numbers in a big cell: the costs at
+// (x, y), (x + 25, y) and (x + 25, y + 35), the direction code at (x, y + 35),
+// each at most four digits in a line of 15 pixels.
+struct NumberArea {
+    const char* what;
+    int x, y;
+};
+constexpr NumberArea NumberAreas[] = {
+    {"G", 0, 0}, {"H", 25, 0}, {"F", 25, 35}, {"direction code", 0, 35}};
+constexpr int NumberWidth = 25;
+constexpr int NumberHeight = 15;
+
+TEST(CellPictures, BlackNumbersStandOutOnEveryCellTheyCanFallOn) {
+    // Open cells carry costs and codes, closed ones and the current marker
+    // over them a code; the start marker holds its costs before the first
+    // step, the finish marker the costs of the reached finish, and the last
+    // numbers show over the first path cell and over unreached cells.
+    constexpr int Numbered[] = {CellImageOpen,   CellImageClosed, CellImageCurrent, CellImageStart,
+                                CellImageFinish, CellImageRoad,   CellImageEmpty};
+    const Picture& lines = Load(CellSizes[1].gridLines);
+    ASSERT_TRUE(lines.surface);
+    for (const int kind : Numbered) {
+        const Picture& cell = Load(CellPath(CellSizes[1], kind));
+        ASSERT_TRUE(cell.surface);
+        for (bool gridLines : {false, true}) {
+            for (const NumberArea& area : NumberAreas) {
+                SCOPED_TRACE(CellPath(CellSizes[1], kind) + ", " + area.what +
+                             (gridLines ? ", grid lines on" : ", grid lines off"));
+                double weakest = 21;
+                int strong = 0;
+                for (int y = area.y; y < area.y + NumberHeight; ++y) {
+                    for (int x = area.x; x < area.x + NumberWidth; ++x) {
+                        const Rgb line = lines.At(x, y);
+                        const Rgb under = gridLines && line != Magenta ? line : cell.At(x, y);
+                        const double contrast = ContrastWithBlack(under);
+                        weakest = std::min(weakest, contrast);
+                        strong += contrast >= 7.0 ? 1 : 0;
+                    }
+                }
+                // No pixel below the ordinary mark for text, most above the
+                // mark for small text.
+                EXPECT_GE(weakest, 4.5);
+                EXPECT_GE(strong, NumberWidth * NumberHeight * 3 / 4);
+            }
+        }
     }
 }
 

@@ -73,8 +73,12 @@ Canvas MakeCell(CellKind kind, int size) {
     case CellKind::Closed:
         return Flat(ColorCellClosed, size, 1);
     case CellKind::Current: {
+        // A diamond: told from the path's dot and the finish's target by its
+        // shape where colour alone is weak.
         Canvas cell = Flat(ColorCellCurrent, size, edge);
-        Edge(cell, Darker(ColorCellCurrent, 0.3f), edge);
+        const float r = size >= CellBig ? 9.0f : 4.5f;
+        FillTriangle(cell, mid - r, mid, mid + r, mid, mid, mid - r, ColorMark);
+        FillTriangle(cell, mid - r, mid, mid + r, mid, mid, mid + r, ColorMark);
         return cell;
     }
     case CellKind::Open:

@@ -38,12 +38,12 @@ constexpr Color ColorNightControlBorder{86, 106, 136};
 // Cells.
 constexpr Color ColorCellEmpty{248, 249, 251};
 constexpr Color ColorCellWall{54, 64, 80};
-constexpr Color ColorCellStart{38, 160, 92};
-constexpr Color ColorCellFinish{232, 94, 82};
+constexpr Color ColorCellStart{70, 183, 165};
+constexpr Color ColorCellFinish{250, 104, 58};
 constexpr Color ColorCellRoad{246, 197, 64};
-constexpr Color ColorCellClosed{160, 186, 220};
-constexpr Color ColorCellOpen{164, 226, 202};
-constexpr Color ColorCellCurrent{248, 136, 36};
+constexpr Color ColorCellClosed{177, 185, 236};
+constexpr Color ColorCellOpen{125, 255, 180};
+constexpr Color ColorCellCurrent{186, 122, 255};
 constexpr Color ColorMark{255, 255, 255};
 constexpr Color ColorGridLine{200, 208, 219};
 
