@@ -2,8 +2,10 @@
 // user meet them: every file under its exact name and at the size its place on
 // screen calls for, the grid-line overlays transparent but for their lines,
 // nothing that must show is magenta, the grid background is the empty cell
-// tiled, black texts drawn over the pictures stay readable, and the cells stay
-// apart also to colour-blind eyes.
+// tiled, black texts drawn over the pictures stay readable, the cells stay
+// apart also to colour-blind eyes, and the information panel neither cuts the
+// header nor claims more than the search does.
+#include "info_text.h"
 #include "layout/picture_table.h"
 #include "layout/screen_layout.h"
 
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -622,6 +625,55 @@ TEST(GridPictures, StartAndFinishLabelsStandLeftOfTheirNumbers) {
             EXPECT_GT(inkLeft, 20) << "a label left of the numbers";
             EXPECT_EQ(inkRight, 0) << "nothing where the numbers go";
         }
+    }
+}
+
+TEST(InfoPanel, SaysNoMoreThanTheSearchDoes) {
+    // The search costs a cell again only when its cost so far exceeds the
+    // current cell's by more than 14: it does not always find the cheapest.
+    std::vector<std::string> texts = {InfoTitle, InfoSummary};
+    for (const auto& sections : {std::span<const InfoSection>(InfoLeftSections),
+                                 std::span<const InfoSection>(InfoRightSections)}) {
+        for (const InfoSection& section : sections) {
+            texts.emplace_back(section.heading);
+            texts.insert(texts.end(), section.paragraphs.begin(), section.paragraphs.end());
+        }
+    }
+    for (const InfoKeyLine& line : InfoKeys) {
+        texts.emplace_back(line.text);
+    }
+    for (const std::string& text : texts) {
+        if (text.find("cheapest") != std::string::npos) {
+            EXPECT_NE(text.find("not always"), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("finds the cheapest"), std::string::npos) << text;
+    }
+}
+
+TEST(GridPictures, InformationPanelCoversTheHeaderWholeOrNotAtAll) {
+    // The panel lies over the background's header, above the grid.
+    const Picture& panel = Load(File(ImageInfoPanel));
+    ASSERT_TRUE(panel.surface);
+    for (const CellSize& size : CellSizes) {
+        SCOPED_TRACE(size.background);
+        const Picture& background = Load(size.background);
+        ASSERT_TRUE(background.surface);
+        const Rgb screen = background.At(0, 0);
+        int covered = 0;
+        int shown = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 1064; ++x) {
+                if (background.At(x, y) == screen) {
+                    continue;
+                }
+                const bool under = x >= InfoPanelX && x < InfoPanelX + panel.width() &&
+                                   y >= InfoPanelY && y < InfoPanelY + panel.height();
+                (under ? covered : shown) += 1;
+            }
+        }
+        EXPECT_GT(covered + shown, 0) << "no header";
+        EXPECT_TRUE(covered == 0 || shown == 0)
+            << covered << " header pixels under the panel, " << shown << " beside it";
     }
 }
 

@@ -46,16 +46,20 @@ void DrawDivider(Canvas& canvas, int x, int top, int bottom) {
     FillRect(canvas, x, top, 1, bottom - top, ColorCardBorder);
 }
 
+// The information panel's top edge lies at y 25 over most of the header's
+// width: the header stays whole above it.
+constexpr int HeaderMiddle = 12;
+
 void DrawHeader(Canvas& canvas, int cellSize) {
     const TextStyle name{17, Weight::Bold, ColorInk};
-    DrawTextMiddle(canvas, name, "Path Search Visualiser", GridLeft, 25);
+    DrawTextMiddle(canvas, name, "Path Search Visualiser", GridLeft, HeaderMiddle);
     const int after = GridLeft + TextWidth(name, "Path Search Visualiser") + 12;
     DrawTextMiddle(canvas, TextStyle{13, Weight::Regular, ColorInkMuted}, "A* search on a grid",
-                   after, 25);
+                   after, HeaderMiddle);
     DrawTextMiddle(canvas, TextStyle{13, Weight::Regular, ColorInkMuted},
                    cellSize == CellSmall ? "Small cells: 50 columns, 30 rows"
                                          : "Big cells: 20 columns, 12 rows",
-                   GridLeft + GridWidth, 25, Align::Right);
+                   GridLeft + GridWidth, HeaderMiddle, Align::Right);
 }
 
 void DrawGridArea(Canvas& canvas, int cellSize) {

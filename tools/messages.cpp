@@ -1,12 +1,12 @@
 // The pictures held over the grid until Enter: the information panel and the
 // three alerts. They are shown over cells of any colour, so they are plain
 // rectangles with a firm frame, no rounded corners to show through.
+#include "info_text.h"
 #include "pictures.h"
 #include "widgets.h"
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -127,18 +127,8 @@ Canvas MakeAlert(Alert alert) {
 
 namespace {
 
-struct Section {
-    const char* heading;
-    std::vector<const char*> paragraphs;
-};
-
-struct KeyLine {
-    const char* key;
-    const char* text;
-};
-
 // Returns the top below the section.
-int DrawSection(Canvas& canvas, const Section& section, int x, int top, int width) {
+int DrawSection(Canvas& canvas, const InfoSection& section, int x, int top, int width) {
     DrawText(canvas, StyleSection, section.heading, x, top);
     top += LineHeight(StyleSection) + 5;
     for (const char* paragraph : section.paragraphs) {
@@ -148,15 +138,9 @@ int DrawSection(Canvas& canvas, const Section& section, int x, int top, int widt
 }
 
 int DrawKeys(Canvas& canvas, int x, int top, int width) {
-    constexpr KeyLine Keys[] = {
-        {"1", "Next step in step-by-step mode. Held during a running search, it pauses the "
-              "search until it is let go."},
-        {"2", "Serpentine wall pattern."},
-        {"3", "Nested rectangles of walls."},
-        {"4", "Random walls; hold the key to add more."}};
     DrawText(canvas, StyleSection, "Keys", x, top);
     top += LineHeight(StyleSection) + 6;
-    for (const KeyLine& line : Keys) {
+    for (const InfoKeyLine& line : InfoKeys) {
         DrawKeyCap(canvas, line.key, x, top + LineHeight(StyleBody) / 2);
         top = DrawParagraph(canvas, StyleBody, line.text, x + 34, top, width - 34) + 7;
     }
@@ -197,45 +181,20 @@ Canvas MakeInfoPanel() {
 
     Canvas canvas = MakeCanvas(Width, Height, ColorControl);
     FillRect(canvas, 0, 0, Width, HeaderHeight, ColorAccent);
-    DrawTextMiddle(canvas, TextStyle{20, Weight::Bold, ColorControl},
-                   "How to use Path Search Visualiser", LeftColumn, HeaderHeight / 2);
-    DrawTextMiddle(canvas, TextStyle{14, Weight::Regular, ColorAccentLight},
-                   "A* finds the cheapest path: 10 a straight step, 14 a diagonal one",
+    DrawTextMiddle(canvas, TextStyle{20, Weight::Bold, ColorControl}, InfoTitle, LeftColumn,
+                   HeaderHeight / 2);
+    DrawTextMiddle(canvas, TextStyle{14, Weight::Regular, ColorAccentLight}, InfoSummary,
                    Width - LeftColumn, HeaderHeight / 2, Align::Right);
 
-    const Section tools{"Tools",
-                        {"Choose Wall, Start position or Finish position on the side panel; the "
-                         "chosen one is tinted blue. The left button places it on an empty "
-                         "cell. There is one start and one finish: placing one again moves it."}};
-    const Section mouse{"Mouse",
-                        {"Left button: places with the chosen tool; drag it to paint walls.",
-                         "Right button: erases a wall, the start or the finish."}};
     int top = HeaderHeight + 22;
-    top = DrawSection(canvas, tools, LeftColumn, top, ColumnWidth);
-    top = DrawSection(canvas, mouse, LeftColumn, top, ColumnWidth);
+    for (const InfoSection& section : InfoLeftSections) {
+        top = DrawSection(canvas, section, LeftColumn, top, ColumnWidth);
+    }
     DrawKeys(canvas, LeftColumn, top, ColumnWidth);
-
-    const Section speed{"Speed",
-                        {"Search speed and Path speed: 1 is the slowest (100 ms a step), 4 the "
-                         "fastest (5 ms)."}};
-    const Section search{
-        "Search and delete",
-        {"Search path: runs A* from the start to the finish, then draws the path cell by cell.",
-         "Step by step: when on, the search waits for key 1 at every step.",
-         "Delete search, Delete path, Delete walls, Delete all but walls and Delete all clear "
-         "what they name."}};
-    const Section bar{
-        "Bottom bar",
-        {"Set Cell Size: 1 small cells (50 x 30), 2 big cells (20 x 12); a new size clears "
-         "the grid.",
-         "Detailed: with big cells, the search writes its costs into each open cell (G top "
-         "left, H top right, F bottom right) and the direction code of each reached cell "
-         "(bottom left).",
-         "Grid: grid lines on or off.", "Info: this panel.", "Exit: back to the title screen."}};
     top = HeaderHeight + 22;
-    top = DrawSection(canvas, speed, RightColumn, top, ColumnWidth);
-    top = DrawSection(canvas, search, RightColumn, top, ColumnWidth);
-    DrawSection(canvas, bar, RightColumn, top, ColumnWidth);
+    for (const InfoSection& section : InfoRightSections) {
+        top = DrawSection(canvas, section, RightColumn, top, ColumnWidth);
+    }
 
     FillRect(canvas, Width / 2, HeaderHeight + 20, 1, FooterTop - HeaderHeight - 92,
              ColorCardBorder);

@@ -18,7 +18,8 @@ constexpr int SpeedButtonLeft(int i) {
     return SearchSpeedRects[i].left - SearchSpeedCaptionX;
 }
 constexpr int SpeedButtonWidth = Width(SearchSpeedRects[0]);
-constexpr const char* SpeedDelayLabel[4] = {"100", "70", "30", "5"};
+// A step takes a frame and then this wait: the labels say it is added.
+constexpr const char* SpeedDelayLabel[4] = {"+100", "+70", "+30", "+5"};
 
 void DrawCaption(Canvas& tile, const char* text, Look look) {
     const TextStyle& style = look == Look::Plain    ? StyleCaption
