@@ -54,6 +54,33 @@ TEST_F(GridCellsTest, ClickingBigResetsTheGridInTheSameFrame) {
     EXPECT_EQ(shown.Sprite(CellSprite(20, 12))->y, 600);
 }
 
+TEST_F(GridCellsTest, AChangeOfCellSizeForgetsTheStartAndTheFinish) {
+    // Both lie inside the big grid too, where old numbers would still name cells.
+    Script script;
+    script.Frames(1);
+    Pass(script, 1100, 120, MouseLeft); // start tool
+    Pass(script, CellCentreX(12, 20), CellCentreY(7, 20), MouseLeft);
+    Pass(script, 1100, 170, MouseLeft); // finish tool
+    Pass(script, CellCentreX(3, 20), CellCentreY(9, 20), MouseLeft);
+    Pass(script, 215, 715, MouseLeft); // Big
+    script.MoveTo(5, 5).Buttons(0).Frames(2);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(5));
+    ASSERT_EQ(program.startColumn, 12);
+    ASSERT_EQ(program.finishRow, 9);
+    ASSERT_TRUE(Passes(2));
+    EXPECT_EQ(program.startColumn, 0);
+    EXPECT_EQ(program.startRow, 0);
+    EXPECT_EQ(program.finishColumn, 0);
+    EXPECT_EQ(program.finishRow, 0);
+    for (const Point at : {Point{80, 699}, Point{99, 699}, Point{80, 724}, Point{99, 724}}) {
+        ASSERT_NE(LastFrame().TextAt(at.x, at.y), nullptr);
+        EXPECT_EQ(LastFrame().TextAt(at.x, at.y)->text, "0") << at.x << "," << at.y;
+    }
+    EXPECT_EQ(LastFrame().Sprite(StartMarker), nullptr);
+    EXPECT_EQ(LastFrame().Sprite(FinishMarker), nullptr);
+}
+
 TEST_F(GridCellsTest, HoldingTheChosenSizeResetsNothing) {
     Script script;
     script.Frames(1);
