@@ -15,18 +15,19 @@ struct Choice {
     const char* what;
     int x, y;
     int32_t* setting;
-    int32_t value;
+    int32_t before, value;
     int sprite, image;
 };
 
 TEST_F(PanelTest, ToolAndSpeedButtonsChooseTheirSettingAndShowIt) {
     const Choice choices[] = {
-        {"start tool", 1100, 120, &program.editTool, ToolStart, 5, 19},
-        {"finish tool", 1100, 170, &program.editTool, ToolFinish, 6, 21},
-        {"search speed 3", 1180, 285, &program.searchSpeed, 3, 9, 15},
-        {"search speed 4", 1220, 285, &program.searchSpeed, 4, 10, 15},
-        {"path speed 2", 1150, 380, &program.pathSpeed, 2, 12, 15},
-        {"path speed 4", 1220, 380, &program.pathSpeed, 4, 14, 15},
+        {"wall tool", 1100, 70, &program.editTool, ToolFinish, ToolWall, 4, 17},
+        {"start tool", 1100, 120, &program.editTool, ToolWall, ToolStart, 5, 19},
+        {"finish tool", 1100, 170, &program.editTool, ToolWall, ToolFinish, 6, 21},
+        {"search speed 3", 1180, 285, &program.searchSpeed, 1, 3, 9, 15},
+        {"search speed 4", 1220, 285, &program.searchSpeed, 1, 4, 10, 15},
+        {"path speed 2", 1150, 380, &program.pathSpeed, 1, 2, 12, 15},
+        {"path speed 4", 1220, 380, &program.pathSpeed, 1, 4, 14, 15},
     };
     for (const Choice& choice : choices) {
         Script script;
@@ -34,7 +35,9 @@ TEST_F(PanelTest, ToolAndSpeedButtonsChooseTheirSettingAndShowIt) {
         Pass(script, choice.x, choice.y, MouseLeft);
         script.Buttons(0).Frames(3);
         OpenGridScreen(script);
-        ASSERT_TRUE(Passes(4));
+        ASSERT_TRUE(Passes(1));
+        *choice.setting = choice.before;
+        ASSERT_TRUE(Passes(3));
         EXPECT_EQ(*choice.setting, choice.value) << choice.what;
         EXPECT_EQ(LastFrame().Sprite(choice.sprite)->image, choice.image) << choice.what;
     }
@@ -56,6 +59,9 @@ TEST_F(PanelTest, TheCoordinatesShowAsNumbersAndZeroWhenNotPlaced) {
     Pass(script, 1100, 120, MouseLeft);
     Pass(script, CellCentreX(12, 20), CellCentreY(7, 20), MouseLeft);
     script.Buttons(0).Frames(2);
+    Pass(script, 1100, 170, MouseLeft); // finish tool
+    Pass(script, CellCentreX(7, 20), CellCentreY(12, 20), MouseLeft);
+    script.Buttons(0).Frames(2);
     OpenGridScreen(script);
     ASSERT_TRUE(Passes(2));
     for (const Point at : {Point{80, 699}, Point{99, 699}, Point{80, 724}, Point{99, 724}}) {
@@ -68,6 +74,11 @@ TEST_F(PanelTest, TheCoordinatesShowAsNumbersAndZeroWhenNotPlaced) {
     EXPECT_EQ(LastFrame().TextAt(99, 699)->text, "7");
     EXPECT_EQ(LastFrame().TextAt(80, 724)->text, "0");
     EXPECT_EQ(LastFrame().TextAt(99, 724)->text, "0");
+    ASSERT_TRUE(Passes(4));
+    EXPECT_EQ(LastFrame().TextAt(80, 699)->text, "12");
+    EXPECT_EQ(LastFrame().TextAt(99, 699)->text, "7");
+    EXPECT_EQ(LastFrame().TextAt(80, 724)->text, "7");
+    EXPECT_EQ(LastFrame().TextAt(99, 724)->text, "12");
 }
 
 TEST_F(PanelTest, FixedTextsShowInEveryFrame) {
@@ -96,15 +107,54 @@ TEST_F(PanelTest, HoverTextsShowOnlyStrictlyInside) {
         {1050, 715, nullptr}, {1025, 690, nullptr}, {1025, 739, "Exit"},    {165, 715, "Small"},
         {215, 715, "Big"},    {190, 715, nullptr},
     };
-    const char* hoverTexts[] = {"Detailed", "Grid", "Info", "Exit", "Small", "Big"};
+    const struct {
+        const char* text;
+        int x, y;
+    } hoverTexts[] = {
+        {"Detailed", 840, 738}, {"Grid", 910, 738},  {"Info", 960, 738},
+        {"Exit", 1010, 738},    {"Small", 146, 738}, {"Big", 203, 738},
+    };
     for (const HoverCase& hover : cases) {
         OpenGridScreen(Script().MoveTo(hover.x, hover.y).Frames(3));
         ASSERT_TRUE(Passes(2));
-        for (const char* text : hoverTexts) {
-            const bool expected = hover.text != nullptr && std::string(hover.text) == text;
-            EXPECT_EQ(LastFrame().Text(text) != nullptr, expected)
-                << text << " at " << hover.x << "," << hover.y;
+        for (const auto& text : hoverTexts) {
+            const bool expected = hover.text != nullptr && std::string(hover.text) == text.text;
+            const DrawnText* shown = LastFrame().Text(text.text);
+            EXPECT_EQ(shown != nullptr, expected)
+                << text.text << " at " << hover.x << "," << hover.y;
+            if (shown != nullptr) {
+                EXPECT_EQ(shown->x, text.x) << text.text;
+                EXPECT_EQ(shown->y, text.y) << text.text;
+            }
         }
+    }
+}
+
+TEST_F(PanelTest, TheButtonsAndCaptionsStandAtTheirPlaces) {
+    const struct {
+        const char* what;
+        int sprite, x, y, image;
+    } placed[] = {{"start tool", 5, 1065, 98, 18},
+                  {"finish tool", 6, 1065, 146, 20},
+                  {"search speed caption", 15, 1065, 220, 22},
+                  {"path speed caption", 16, 1065, 315, 23},
+                  {"search", 17, 1065, 402, 24},
+                  {"delete search", 18, 1065, 500, 25},
+                  {"delete path", 19, 1065, 550, 26},
+                  {"delete walls", 20, 1065, 600, 27},
+                  {"delete all but walls", 21, 1065, 650, 28},
+                  {"delete all", 22, 1065, 700, 29},
+                  {"information", 23, 950, 690, 32},
+                  {"exit", 24, 1000, 690, 33},
+                  {"grid lines on", GridLinesSwitch, 900, 690, 30}};
+    OpenGridScreen(Script().MoveTo(5, 5).Frames(3));
+    ASSERT_TRUE(Passes(2));
+    for (const auto& at : placed) {
+        const DrawnSprite* shown = LastFrame().Sprite(at.sprite);
+        ASSERT_NE(shown, nullptr) << at.what;
+        EXPECT_EQ(shown->x, at.x) << at.what;
+        EXPECT_EQ(shown->y, at.y) << at.what;
+        EXPECT_EQ(shown->image, at.image) << at.what;
     }
 }
 
