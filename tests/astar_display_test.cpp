@@ -354,6 +354,79 @@ TEST_F(AStarDisplayTest, AStartOnTheFinishEndsAtOnceWithAnEmptyPath) {
     EXPECT_EQ(program.cellGrid[4][4], CellStart);
 }
 
+// The first search went from (2, 2) to (6, 2); the finish has since moved
+// to (2, 6). Its road numbers must not come back in the second path.
+TEST_F(AStarDisplayTest, ASecondSearchDrawsNoRoadOfTheFirst) {
+    OpenAndSearch(Idle(40));
+    PlaceStartAndFinish(2, 2, 2, 6);
+    for (int c = 3; c <= 6; ++c) {
+        program.cellGrid[c][2] = 16;
+        program.pathOrder[c][2] = c == 6 ? 0 : 6 - c;
+        PlaceSprite(CellSprite(c, 2), CellX(c, 20), CellY(2, 20), RoadSmall);
+    }
+    program.searchSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    // Four expansions down column 2, then its road (2, 3) to (2, 5).
+    EXPECT_EQ(WaitLengths(), (std::vector<int>{5, 5, 5, 5, 100, 100, 100}));
+    for (const Frame& frame : Frames()) {
+        for (int c = 4; c <= 5; ++c) {
+            const DrawnSprite* old = frame.Sprite(CellSprite(c, 2));
+            EXPECT_TRUE(old == nullptr || old->image != RoadSmall)
+                << "old road at " << c << ",2 in frame " << frame.index;
+        }
+    }
+}
+
+// A search reached the finish at (6, 2); then the start moved into a box of
+// walls. The next search finds no path, and the finish is the finish again.
+TEST_F(AStarDisplayTest, ASearchStartGivesAReachedFinishBack) {
+    Script then = Idle(3);
+    then.Keys({ScanEnter}).Frames(1).Keys({}).Frames(4);
+    OpenAndSearch(then);
+    PlaceStartAndFinish(20, 20, 6, 2);
+    program.cellGrid[6][2] = 16;
+    for (int c = 19; c <= 21; ++c) {
+        for (int r = 19; r <= 21; ++r) {
+            if (c != 20 || r != 20) {
+                program.cellGrid[c][r] = CellWall;
+            }
+        }
+    }
+    ASSERT_TRUE(Passes(1));
+    ASSERT_EQ(WaitLengths(), (std::vector<int>{100})) << "one expansion, no path";
+    EXPECT_EQ(program.cellGrid[6][2], CellFinish);
+    ASSERT_TRUE(Passes(2));
+    EXPECT_EQ(LastFrame().Sprite(CellSprite(6, 2)), nullptr) << "the finish marker alone";
+    ASSERT_NE(LastFrame().Sprite(29), nullptr);
+    EXPECT_EQ(LastFrame().Sprite(29)->x, CellX(6, 20));
+}
+
+TEST_F(AStarDisplayTest, EscapeDuringASearchEndsNothing) {
+    OpenAndSearch(Script().MoveTo(SearchButton.x, SearchButton.y).Keys({ScanEscape}).Frames(40));
+    PlaceStartAndFinish(2, 2, 6, 2);
+    program.searchSpeed = 4;
+    EXPECT_FALSE(RunHeadless([] { MainLoop(); })) << "the program ran on";
+    EXPECT_EQ(program.screenState, StateGrid);
+    EXPECT_EQ(WaitLengths(), (std::vector<int>{5, 5, 5, 5, 100, 100, 100}));
+    EXPECT_EQ(LastFrame().CountImage(RoadSmall), 3);
+}
+
+TEST_F(AStarDisplayTest, EscapeDuringAnAlertEndsNothing) {
+    Script then;
+    then.MoveTo(SearchButton.x, SearchButton.y).Keys({ScanEscape}).Frames(5);
+    then.Keys({ScanEnter}).Frames(1).Keys({}).Frames(2);
+    OpenAndSearch(then);
+    EXPECT_FALSE(RunHeadless([] { MainLoop(); })) << "the program ran on";
+    EXPECT_EQ(program.screenState, StateGrid);
+    // The click's own frame and the five with Escape held; Enter closes it.
+    int shown = 0;
+    for (const Frame& frame : Frames()) {
+        shown += frame.Sprite(30) != nullptr;
+    }
+    EXPECT_EQ(shown, 1 + 5);
+    EXPECT_EQ(LastFrame().Sprite(30), nullptr);
+}
+
 TEST_F(AStarDisplayTest, HoldingTheSearchButtonRunsSearchesAgainAndAgain) {
     Script script;
     script.MoveTo(5, 5).Frames(1);
