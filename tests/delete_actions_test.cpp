@@ -119,6 +119,84 @@ TEST_F(DeleteButton, DeleteAllLeavesAnEmptyGrid) {
     EXPECT_EQ(LastFrame().CountImage(35), 1500);
 }
 
+TEST_F(DeleteButton, DeleteAllActsUpToJustAboveItsBottomEdge) {
+    const struct {
+        int y;
+        bool acts;
+    } edges[] = {{748, true}, {749, false}};
+    for (const auto& edge : edges) {
+        Click({DeleteAll.x, edge.y});
+        EXPECT_EQ(CountCells(CellEmpty, SmallGeometry) == 1500, edge.acts) << "y " << edge.y;
+        EXPECT_EQ(program.startColumn == 0, edge.acts) << "y " << edge.y;
+    }
+}
+
+// While held, these buttons clear again in every frame what the frame's
+// cell drawing (or, for the walls, key 2 held with it) has just put back,
+// so no picture of that kind shows until the release.
+TEST_F(DeleteActionsTest, AHeldDeleteButtonActsInEveryFrame) {
+    const struct {
+        const char* what;
+        Point button;
+        std::vector<int> keys;
+        int image, afterRelease;
+    } holds[] = {
+        {"delete search", DeleteSearch, {}, 35, 1500},
+        {"delete all but walls", DeleteAllButWalls, {}, 35, 1500},
+        {"delete all", DeleteAll, {}, 35, 1500},
+        {"delete walls, key 2 held", DeleteWalls, {ScanKey2}, 36, 735},
+    };
+    for (const auto& hold : holds) {
+        Script script;
+        script.MoveTo(5, 5).Frames(1);
+        script.MoveTo(hold.button.x, hold.button.y).Buttons(MouseLeft).Keys(hold.keys).Frames(4);
+        script.MoveTo(5, 5).Buttons(0).Keys({}).Frames(2);
+        OpenGridScreen(script);
+        ASSERT_TRUE(Passes(7));
+        // Frames show the sprites as the pass before them left them.
+        for (int frame = 2; frame <= 5; ++frame) {
+            EXPECT_EQ(FrameAt(frame).CountImage(hold.image), 0) << hold.what << ", frame " << frame;
+        }
+        EXPECT_EQ(FrameAt(6).CountImage(hold.image), hold.afterRelease) << hold.what;
+    }
+}
+
+// A wall keeps its path number through a search start, so a number that
+// the exit left would put an old road cell into the next path.
+TEST_F(DeleteActionsTest, AfterExitANewSearchDrawsOnlyItsOwnRoad) {
+    Script script;
+    script.MoveTo(5, 5).Frames(1);
+    Pass(script, 1025, 715, MouseLeft); // exit
+    Pass(script, 5, 5);
+    Pass(script, CellCentreX(4, 20), CellCentreY(2, 20), MouseLeft); // a wall on the old road
+    Pass(script, 1150, 425, MouseLeft);                              // search
+    script.Buttons(0).Frames(30);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(1));
+    BuildSearchedGrid();
+    ASSERT_TRUE(Passes(1));
+    ASSERT_EQ(program.screenState, StateTitle);
+    program.screenState = StateGrid; // as the title's Show button does
+    ASSERT_TRUE(Passes(2));
+    ASSERT_EQ(program.cellGrid[4][2], CellWall);
+    program.cellGrid[2][2] = CellStart;
+    program.startColumn = program.startRow = 2;
+    program.cellGrid[2][6] = CellFinish;
+    program.finishColumn = 2, program.finishRow = 6;
+    program.searchSpeed = 4;
+    ASSERT_TRUE(Passes(1));
+    // Three expansions at 5 ms, then the road (2, 3) to (2, 5) at 100 ms.
+    int roadCells = 0;
+    for (const Wait& wait : Session().Waits()) {
+        roadCells += wait.milliseconds == 100;
+    }
+    EXPECT_EQ(roadCells, 3);
+    for (const Frame& frame : Frames()) {
+        const DrawnSprite* wall = frame.Sprite(CellSprite(4, 2));
+        EXPECT_TRUE(wall == nullptr || wall->image != 39) << "old road in frame " << frame.index;
+    }
+}
+
 TEST_F(DeleteActionsTest, DeleteAllButWallsOnAllWallsChangesNothing) {
     Script script;
     script.MoveTo(5, 5).Frames(1);
