@@ -98,6 +98,24 @@ TEST_F(CellEditingTest, DraggingPaintsTheCellsUnderThePointerEachFrame) {
     }
 }
 
+// The pointer moves onto a cell while the information panel is open and
+// the button is still down when Enter closes it: the frame edits where the
+// pointer stood when it began, on the information button, so nothing.
+TEST_F(CellEditingTest, EditingUsesThePointerAsTheFrameBeganItAfterTheInformationPanel) {
+    const int x = CellCentreX(9, Px), y = CellCentreY(6, Px);
+    Script script;
+    script.MoveTo(5, 5).Frames(1);
+    Pass(script, 975, 715, MouseLeft); // information
+    script.MoveTo(x, y).Frames(2).Keys({ScanEnter}).Frames(1);
+    script.Keys({}).Frames(1);
+    OpenGridScreen(script);
+    ASSERT_TRUE(Passes(2));
+    ASSERT_GT(Session().FramesPresented(), 3) << "the panel was open";
+    EXPECT_EQ(program.cellGrid[9][6], CellEmpty);
+    ASSERT_TRUE(Passes(1));
+    EXPECT_EQ(program.cellGrid[9][6], CellWall) << "the next frame paints under the pointer";
+}
+
 TEST_F(CellEditingTest, TheStartMovesToTheNewCellInTheSameFrame) {
     Script script;
     script.MoveTo(5, 5).Frames(1);
