@@ -1,6 +1,9 @@
 // Keys 2, 3 and 4 fill the grid with walls; the lowest key held decides.
 #include "program_fixture.h"
 
+#include <set>
+#include <utility>
+
 namespace {
 
 using WallPatternKeysTest = ProgramTest;
@@ -65,6 +68,50 @@ TEST_F(WallPatternKeysTest, ARandomBatchChangesAtMost150CellsAndNeverRowOrColumn
                 ASSERT_NE(program.cellGrid[c][r], CellWall);
             }
         }
+    }
+}
+
+// Seeded by hand, the batch can be drawn again here: its walls are those
+// of exactly its number of draws, and one draw fewer or more would differ.
+TEST_F(WallPatternKeysTest, ARandomBatchIs150DrawsOnSmallCellsAnd25OnBig) {
+    const struct {
+        bool big;
+        int draws;
+    } batches[] = {{false, 150}, {true, 25}};
+    constexpr uint32_t Seed = 4242;
+    for (const auto& batch : batches) {
+        Script script;
+        script.MoveTo(5, 5).Frames(1);
+        if (batch.big) {
+            Pass(script, 215, 715, MouseLeft);
+        }
+        script.MoveTo(5, 5).Buttons(0).Keys({ScanKey4}).Frames(1).Keys({}).Frames(1);
+        OpenGridScreen(script);
+        ASSERT_TRUE(Passes(batch.big ? 2 : 1));
+        SeedRandomGenerator(Seed);
+        ASSERT_TRUE(Passes(1));
+        const GridGeometry geometry = batch.big ? BigGeometry : SmallGeometry;
+        auto wallsOf = [&](int draws) {
+            std::set<std::pair<int, int>> walls;
+            SeedRandomGenerator(Seed);
+            for (int i = 0; i < draws; ++i) {
+                const int column = 1 + GetRandomNumber(geometry.columns);
+                walls.insert({column, 1 + GetRandomNumber(geometry.rows)});
+            }
+            return walls;
+        };
+        std::set<std::pair<int, int>> written;
+        for (int c = 1; c <= geometry.columns + 1; ++c) {
+            for (int r = 1; r <= geometry.rows + 1; ++r) {
+                if (program.cellGrid[c][r] == CellWall) {
+                    written.insert({c, r});
+                }
+            }
+        }
+        const auto expected = wallsOf(batch.draws);
+        ASSERT_NE(expected, wallsOf(batch.draws - 1));
+        ASSERT_NE(expected, wallsOf(batch.draws + 1));
+        EXPECT_EQ(written, expected) << batch.draws << " draws";
     }
 }
 
