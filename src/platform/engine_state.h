@@ -3,11 +3,12 @@
 // the last one presented, the pointer and the settings. Only platform files
 // include this header; StopEngine resets all of it.
 //
-// Contents: tables and frame records; the backend interface; EngineState;
+// Contents: the tables; the backend interface; EngineState;
 // the functions the platform files offer each other.
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/frame_record.h"
 #include "platform/sdl_handles.h"
 
 #include <array>
@@ -31,30 +32,6 @@ struct SpriteSlot {
     int priority = 0;
 };
 
-// One sprite as a frame draws it. picture is never null: a sprite whose image
-// number is empty draws nothing and is left out.
-struct SpriteDraw {
-    int sprite, x, y, image, priority;
-    const Image* picture;
-    bool operator==(const SpriteDraw&) const = default;
-};
-
-struct TextDraw {
-    int x, y;
-    std::string text;
-    uint32_t color;
-    bool operator==(const TextDraw&) const = default;
-};
-
-// What one presented frame is made of: the sprites drawn when it began and
-// the texts drawn since.
-struct FrameContent {
-    std::vector<SpriteDraw> sprites;
-    std::vector<TextDraw> texts;
-    bool textsOverSprites = false;
-    bool operator==(const FrameContent&) const = default;
-};
-
 struct CachedText {
     TexturePtr texture;
     int width = 0, height = 0;
@@ -67,7 +44,7 @@ struct Backend {
     void (*close)();
     // changed: the frame differs from the last one presented, or the screen
     // lost it; unchanged frames need no composing, only the pace.
-    void (*present)(const FrameContent& frame, bool changed);
+    void (*present)(const Frame& frame, bool changed);
     void (*pumpMessages)();
     void (*wait)(int milliseconds);
     int (*readMouseButtons)();
@@ -127,8 +104,8 @@ struct EngineState {
     std::unordered_map<std::string, CachedText> textCache;
 
     // Frames.
-    FrameContent building;
-    FrameContent lastPresented;
+    Frame building;
+    Frame lastPresented;
     bool presentedAny = false;
     uint64_t nextPaceMicros = 0;
 };
@@ -136,7 +113,7 @@ struct EngineState {
 extern EngineState engine;
 
 // Sprites (sprites.cpp): the table in layering order, as a frame draws it.
-void SnapshotSprites(std::vector<SpriteDraw>& out);
+void SnapshotSprites(std::vector<DrawnSprite>& out);
 const Image* ImageAt(int image);
 
 // Text (text.cpp).
@@ -145,7 +122,7 @@ const CachedText* TextPicture(const std::string& text, uint32_t color);
 void TrimTextCache();
 
 // Frames (frame.cpp).
-void ComposeFrame(const FrameContent& frame);
+void ComposeFrame(const Frame& frame);
 void BeginFrame();
 int PaceRate();    // presents a second
 void RedrawSoon(); // the screen needs the frame drawn again

@@ -9,15 +9,15 @@
 
 namespace {
 
-void DrawSprites(SDL_Renderer* renderer, const std::vector<SpriteDraw>& sprites) {
-    for (const SpriteDraw& sprite : sprites) {
+void DrawSprites(SDL_Renderer* renderer, const std::vector<DrawnSprite>& sprites) {
+    for (const DrawnSprite& sprite : sprites) {
         const SDL_Rect where{sprite.x, sprite.y, sprite.picture->width, sprite.picture->height};
         SDL_RenderCopy(renderer, sprite.picture->texture.get(), nullptr, &where);
     }
 }
 
-void DrawTexts(SDL_Renderer* renderer, const std::vector<TextDraw>& texts) {
-    for (const TextDraw& text : texts) {
+void DrawTexts(SDL_Renderer* renderer, const std::vector<DrawnText>& texts) {
+    for (const DrawnText& text : texts) {
         if (const CachedText* picture = TextPicture(text.text, text.color)) {
             const SDL_Rect where{text.x, text.y, picture->width, picture->height};
             SDL_RenderCopy(renderer, picture->texture.get(), nullptr, &where);
@@ -27,7 +27,7 @@ void DrawTexts(SDL_Renderer* renderer, const std::vector<TextDraw>& texts) {
 
 } // namespace
 
-void ComposeFrame(const FrameContent& frame) {
+void ComposeFrame(const Frame& frame) {
     SDL_Renderer* renderer = engine.renderer.get();
     TrimTextCache();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -63,7 +63,7 @@ void RefreshScreen() {
     }
     engine.building.textsOverSprites = engine.spritesFirst;
     const bool changed = engine.redrawPresents > 0 || !engine.presentedAny ||
-                         engine.building != engine.lastPresented;
+                         !SameDrawing(engine.building, engine.lastPresented);
     engine.backend->present(engine.building, changed);
     engine.redrawPresents = std::max(engine.redrawPresents - 1, 0);
     engine.presentedAny = true;

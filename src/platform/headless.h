@@ -35,47 +35,21 @@
 // clock when the frame reached the display, after its period.
 #pragma once
 
+#include "platform/frame_record.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 constexpr int DisplayWidth = 1280;
 constexpr int DisplayHeight = 768;
-
-struct DrawnSprite {
-    int sprite;
-    int x, y;
-    int image;
-    int priority;
-};
-
-struct DrawnText {
-    int x, y;
-    std::string text;
-    uint32_t color;
-};
 
 struct Wait {
     int frame;           // how many frames had been presented before it
     uint32_t time;       // virtual clock when it began, in milliseconds
     int milliseconds;    // as asked
     bool returnedAtOnce; // the window had been closed
-};
-
-struct Frame {
-    int index;                        // 0 for the first frame presented
-    uint32_t time;                    // virtual clock at the present
-    std::vector<DrawnSprite> sprites; // in drawing order
-    std::vector<DrawnText> texts;     // in drawing order, over the sprites
-    bool textsOverSprites = true;     // false before DrawSpritesFirst
-
-    const DrawnSprite* Sprite(int number) const;
-    const DrawnText* Text(std::string_view text) const; // first one with it
-    const DrawnText* TextAt(int x, int y) const;
-    int CountImage(int image) const; // sprites showing that image
 };
 
 // Input over time. Each MoveTo, Buttons, Keys and Close changes the input

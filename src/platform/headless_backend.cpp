@@ -81,23 +81,7 @@ bool Open(std::string& error) {
 
 void Close() {}
 
-Frame Record(const FrameContent& frame) {
-    Frame record;
-    record.index = headless.framesPresented;
-    record.time = ClockMilliseconds();
-    record.textsOverSprites = frame.textsOverSprites;
-    record.sprites.reserve(frame.sprites.size());
-    for (const SpriteDraw& sprite : frame.sprites) {
-        record.sprites.push_back(
-            {sprite.sprite, sprite.x, sprite.y, sprite.image, sprite.priority});
-    }
-    for (const TextDraw& text : frame.texts) {
-        record.texts.push_back({text.x, text.y, text.text, text.color});
-    }
-    return record;
-}
-
-void Present(const FrameContent& frame, bool changed) {
+void Present(const Frame& frame, bool changed) {
     RequireInput();
     if (headless.options.drawFrames && (changed || !headless.canvasHoldsLastFrame)) {
         ComposeFrame(frame);
@@ -113,7 +97,9 @@ void Present(const FrameContent& frame, bool changed) {
     headless.clockRemainder %= uint64_t(rate);
 
     if (headless.options.keepFrames > 0) {
-        headless.frames.push_back(Record(frame));
+        Frame& record = headless.frames.emplace_back(frame);
+        record.index = headless.framesPresented;
+        record.time = ClockMilliseconds();
         while (headless.frames.size() > headless.options.keepFrames) {
             headless.frames.pop_front();
         }

@@ -1,5 +1,5 @@
-// The test-facing side of the headless engine: scripts, frame records and
-// the session that arms the harness and tears the engine down after it.
+// The test-facing side of the headless engine: scripts, the records kept
+// and the session that arms the harness and tears the engine down after it.
 #include "platform/engine_state.h"
 #include "platform/headless_state.h"
 
@@ -40,43 +40,6 @@ Script& Script::Hold(bool countsReads, int count) {
     segments.push_back({pending, countsReads, count});
     pending.close = false; // one request, not one per segment
     return *this;
-}
-
-// Frame
-
-const DrawnSprite* Frame::Sprite(int number) const {
-    for (const DrawnSprite& sprite : sprites) {
-        if (sprite.sprite == number) {
-            return &sprite;
-        }
-    }
-    return nullptr;
-}
-
-const DrawnText* Frame::Text(std::string_view wanted) const {
-    for (const DrawnText& text : texts) {
-        if (text.text == wanted) {
-            return &text;
-        }
-    }
-    return nullptr;
-}
-
-const DrawnText* Frame::TextAt(int x, int y) const {
-    for (const DrawnText& text : texts) {
-        if (text.x == x && text.y == y) {
-            return &text;
-        }
-    }
-    return nullptr;
-}
-
-int Frame::CountImage(int image) const {
-    int count = 0;
-    for (const DrawnSprite& sprite : sprites) {
-        count += sprite.image == image ? 1 : 0;
-    }
-    return count;
 }
 
 // HeadlessSession
@@ -149,18 +112,16 @@ std::vector<uint32_t> HeadlessSession::Pixels() const {
 std::vector<uint32_t> HeadlessSession::Pixels(const Frame& frame) const {
     RequireStarted();
     // Drawn again with the pictures the image numbers hold now.
-    FrameContent content;
-    content.textsOverSprites = frame.textsOverSprites;
-    for (const DrawnSprite& sprite : frame.sprites) {
-        if (const Image* picture = ImageAt(sprite.image)) {
-            content.sprites.push_back(
-                {sprite.sprite, sprite.x, sprite.y, sprite.image, sprite.priority, picture});
+    Frame again;
+    again.textsOverSprites = frame.textsOverSprites;
+    for (DrawnSprite sprite : frame.sprites) {
+        sprite.picture = ImageAt(sprite.image);
+        if (sprite.picture != nullptr) {
+            again.sprites.push_back(sprite);
         }
     }
-    for (const DrawnText& text : frame.texts) {
-        content.texts.push_back({text.x, text.y, text.text, text.color});
-    }
-    ComposeFrame(content);
+    again.texts = frame.texts;
+    ComposeFrame(again);
     headless.canvasHoldsLastFrame = false;
     return ReadCanvas();
 }
@@ -177,7 +138,7 @@ std::optional<DrawnSprite> HeadlessSession::SpriteNow(int sprite) const {
         return std::nullopt;
     }
     const SpriteSlot& slot = engine.sprites[sprite];
-    return DrawnSprite{sprite, slot.x, slot.y, slot.image, slot.priority};
+    return DrawnSprite{sprite, slot.x, slot.y, slot.image, slot.priority, ImageAt(slot.image)};
 }
 
 int HeadlessSession::SpriteCount() const {

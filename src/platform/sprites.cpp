@@ -46,7 +46,7 @@ const Image* ImageAt(int image) {
     return engine.images[image].get();
 }
 
-void SnapshotSprites(std::vector<SpriteDraw>& out) {
+void SnapshotSprites(std::vector<DrawnSprite>& out) {
     if (engine.orderStale) {
         RebuildOrder();
     }

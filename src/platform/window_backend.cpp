@@ -128,7 +128,7 @@ void KeepPace(bool waitedForRetrace) {
     }
 }
 
-void Present(const FrameContent& frame, bool changed) {
+void Present(const Frame& frame, bool changed) {
     if (changed) {
         ComposeFrame(frame);
         SDL_RenderPresent(engine.renderer.get());
