@@ -1,5 +1,6 @@
 // Start-up and shut-down of the engine, the display settings, and the one
-// place where window messages are pumped. The backend is chosen here, once.
+// place where window messages are pumped, on whichever backend is linked.
+#include "platform/backend.h"
 #include "platform/engine_state.h"
 
 #include <cstdlib>
@@ -12,16 +13,15 @@ void StopAtExit() {
     StopEngine();
 }
 
-bool Start(const Backend& backend) {
-    engine.backend = &backend;
-    if (!backend.open(engine.startError)) {
+bool Start() {
+    if (!BackendOpen(engine.startError)) {
         return false;
     }
     if (!OpenFont(engine.startError)) {
         return false;
     }
     engine.started = true;
-    engine.nextPaceMicros = backend.clockMicros();
+    engine.nextPaceMicros = BackendClockMicros();
     BeginFrame();
     return true;
 }
@@ -38,7 +38,7 @@ bool StartEngine() {
     (void)stopRegistered;
 
     engine.startError.clear();
-    if (Start(HeadlessSessionArmed() ? HeadlessBackend : WindowBackend)) {
+    if (Start()) {
         return true;
     }
     const std::string error = engine.startError;
@@ -62,11 +62,7 @@ void StopEngine() {
         TTF_Quit();
     }
     engine.renderer.reset();
-    if (engine.backend != nullptr) {
-        engine.backend->close();
-    }
-    engine.window.reset();
-    engine.canvas.reset();
+    BackendClose();
     SDL_Quit();
 
     // A fresh engine for whoever starts the next one: new tables, default
@@ -84,20 +80,20 @@ void SetDisplayMode(int width, int height, int depth) {
     if (!engine.started || width < 1 || height < 1 || depth != 32) {
         return;
     }
-    engine.backend->setDisplayMode(width, height);
+    BackendSetDisplayMode(width, height);
     RedrawSoon();
 }
 
 void SetFullScreen() {
     if (engine.started) {
-        engine.backend->setFullScreen();
+        BackendSetFullScreen();
         RedrawSoon();
     }
 }
 
 void MaximizeWindow() {
     if (engine.started) {
-        engine.backend->maximizeWindow();
+        BackendMaximizeWindow();
         RedrawSoon();
     }
 }
@@ -125,6 +121,6 @@ bool CheckRunning() {
 void PumpMessages() {
     // After a close request the window is left alone: no message is taken.
     if (!engine.closed) {
-        engine.backend->pumpMessages();
+        BackendPumpMessages();
     }
 }

@@ -1,10 +1,10 @@
-// The engine's own state for the whole run, in one place: the backend chosen
-// at start-up, the sprite, image and text tables, the frame being built and
-// the last one presented, the pointer and the settings. Only platform files
-// include this header; StopEngine resets all of it.
+// The engine's shared state for the whole run, in the core: the sprite, image
+// and text tables, the frame being built and the last one presented, the
+// pointer and the settings. Each backend keeps its own state apart. Only
+// platform files include this header; StopEngine resets all of it.
 //
-// Contents: the tables; the backend interface; EngineState;
-// the functions the platform files offer each other.
+// Contents: the tables; EngineState; the functions the platform files offer
+// each other. The backend operations are in backend.h.
 #pragma once
 
 #include "platform/engine.h"
@@ -37,38 +37,11 @@ struct CachedText {
     int width = 0, height = 0;
 };
 
-// The two ways the engine meets the world: a window on the screen or the
-// headless harness. Chosen once by StartEngine; nothing else asks which.
-struct Backend {
-    bool (*open)(std::string& error); // sets engine.renderer
-    void (*close)();
-    // changed: the frame differs from the last one presented, or the screen
-    // lost it; unchanged frames need no composing, only the pace.
-    void (*present)(const Frame& frame, bool changed);
-    void (*pumpMessages)();
-    void (*wait)(int milliseconds);
-    int (*readMouseButtons)();
-    int (*readScanCode)();
-    bool (*readEscape)();
-    uint64_t (*clockMicros)();
-    void (*setDisplayMode)(int width, int height);
-    void (*setFullScreen)();
-    void (*maximizeWindow)();
-};
-
-extern const Backend WindowBackend;
-extern const Backend HeadlessBackend;
-
 struct EngineState {
-    const Backend* backend = nullptr;
     bool started = false;
     std::string startError;
 
-    WindowPtr window;     // the window backend's
-    SurfacePtr canvas;    // the headless backend's
-    RendererPtr renderer; // draws into either
-    bool vsync = false;
-    bool fullScreen = false;
+    RendererPtr renderer; // made by the backend, on its window or surface
 
     // Settings.
     int frameRateLimit = 60;
@@ -107,7 +80,7 @@ struct EngineState {
     Frame building;
     Frame lastPresented;
     bool presentedAny = false;
-    uint64_t nextPaceMicros = 0;
+    uint64_t nextPaceMicros = 0; // from the start, on the backend's clock
 };
 
 extern EngineState engine;
@@ -123,12 +96,12 @@ void TrimTextCache();
 
 // Frames (frame.cpp).
 void ComposeFrame(const Frame& frame);
+// The same sprites with the same pictures, texts and layering; index and
+// time are not compared.
+bool SameDrawing(const Frame& a, const Frame& b);
 void BeginFrame();
 int PaceRate();    // presents a second
 void RedrawSoon(); // the screen needs the frame drawn again
-
-// Headless harness (headless_backend.cpp): a session waits for StartEngine.
-bool HeadlessSessionArmed();
 
 // Window messages (engine_start.cpp): the one place that handles them.
 void PumpMessages();

@@ -1,8 +1,9 @@
-// Frame presentation, shared by both backends. The engine behaves as if each
-// RefreshScreen drew every sprite into a fresh frame, and each DrawTextAt drew
-// into it at once; it actually keeps that frame as a list (the sprites as
-// they stood, the texts since) and composes it only at the present, and only
-// when it differs from the frame on the screen.
+// Frame presentation, in the core shared by both backends. The engine
+// behaves as if each RefreshScreen drew every sprite into a fresh frame, and
+// each DrawTextAt drew into it at once; it actually keeps that frame as a list
+// (the sprites as they stood, the texts since) and composes it only at the
+// present, and only when it differs from the frame on the screen.
+#include "platform/backend.h"
 #include "platform/engine_state.h"
 
 #include <algorithm>
@@ -41,6 +42,10 @@ void ComposeFrame(const Frame& frame) {
     }
 }
 
+bool SameDrawing(const Frame& a, const Frame& b) {
+    return a.sprites == b.sprites && a.texts == b.texts && a.textsOverSprites == b.textsOverSprites;
+}
+
 void BeginFrame() {
     SnapshotSprites(engine.building.sprites);
     engine.building.texts.clear();
@@ -64,7 +69,7 @@ void RefreshScreen() {
     engine.building.textsOverSprites = engine.spritesFirst;
     const bool changed = engine.redrawPresents > 0 || !engine.presentedAny ||
                          !SameDrawing(engine.building, engine.lastPresented);
-    engine.backend->present(engine.building, changed);
+    BackendPresent(engine.building, changed);
     engine.redrawPresents = std::max(engine.redrawPresents - 1, 0);
     engine.presentedAny = true;
     std::swap(engine.lastPresented, engine.building);

@@ -1,5 +1,5 @@
-// The frame record's queries and comparison, in the engine's shared core:
-// the core compares frames, the headless tests look things up in them.
+// The frame record's queries, in the engine's shared core: what the headless
+// tests look up in the frames they were shown; the program has no use for it.
 #include "platform/frame_record.h"
 
 const DrawnSprite* Frame::Sprite(int number) const {
@@ -35,8 +35,4 @@ int Frame::CountImage(int image) const {
         count += sprite.image == image ? 1 : 0;
     }
     return count;
-}
-
-bool SameDrawing(const Frame& a, const Frame& b) {
-    return a.sprites == b.sprites && a.texts == b.texts && a.textsOverSprites == b.textsOverSprites;
 }

@@ -42,7 +42,3 @@ struct Frame {
     const DrawnText* TextAt(int x, int y) const;
     int CountImage(int image) const; // sprites showing that image
 };
-
-// Whether two frames draw the same: the same sprites with the same pictures,
-// the same texts, the same layering. index and time are not compared.
-bool SameDrawing(const Frame& a, const Frame& b);

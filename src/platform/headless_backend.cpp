@@ -1,6 +1,7 @@
 // The engine with no window: frames composed by SDL's software renderer on
 // an offscreen surface, input taken from the script, time from a virtual
 // clock that only presents and waits move.
+#include "platform/backend.h"
 #include "platform/engine_state.h"
 #include "platform/headless_state.h"
 
@@ -53,18 +54,24 @@ uint32_t ClockMilliseconds() {
     return uint32_t(headless.clockMicros / 1000);
 }
 
-bool Open(std::string& error) {
+} // namespace
+
+bool BackendOpen(std::string& error) {
+    if (!headless.armed) {
+        error = "no HeadlessSession is armed for the headless engine";
+        return false;
+    }
     if (headless.options.failStart) {
         error = "the headless session was told to fail StartEngine";
         return false;
     }
-    engine.canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, DisplayWidth, DisplayHeight, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888));
-    if (!engine.canvas) {
+    headless.canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, DisplayWidth, DisplayHeight, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+    if (!headless.canvas) {
         error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
         return false;
     }
-    engine.renderer.reset(SDL_CreateSoftwareRenderer(engine.canvas.get()));
+    engine.renderer.reset(SDL_CreateSoftwareRenderer(headless.canvas.get()));
     if (!engine.renderer) {
         error = std::string("cannot create the software renderer: ") + SDL_GetError();
         return false;
@@ -79,9 +86,11 @@ bool Open(std::string& error) {
     return true;
 }
 
-void Close() {}
+void BackendClose() {
+    headless.canvas.reset();
+}
 
-void Present(const Frame& frame, bool changed) {
+void BackendPresent(const Frame& frame, bool changed) {
     RequireInput();
     if (headless.options.drawFrames && (changed || !headless.canvasHoldsLastFrame)) {
         ComposeFrame(frame);
@@ -108,7 +117,7 @@ void Present(const Frame& frame, bool changed) {
     Use(false);
 }
 
-void PumpScript() {
+void BackendPumpMessages() {
     const Script::Input* input = InputNow();
     if (input == nullptr) {
         return;
@@ -124,7 +133,7 @@ void PumpScript() {
     }
 }
 
-void WaitVirtually(int milliseconds) {
+void BackendWait(int milliseconds) {
     RequireInput();
     Wait wait{headless.framesPresented, ClockMilliseconds(), milliseconds, false};
     PumpMessages();
@@ -136,14 +145,14 @@ void WaitVirtually(int milliseconds) {
     headless.waits.push_back(wait);
 }
 
-int ReadMouseButtons() {
+int BackendMouseButtons() {
     const int buttons = RequireInput().buttons;
     ++headless.deviceReads;
     Use(true);
     return buttons;
 }
 
-int ReadScanCode() {
+int BackendScanCode() {
     const Script::Input& input = RequireInput();
     int lowest = 0;
     for (int key : input.keys) {
@@ -156,39 +165,18 @@ int ReadScanCode() {
     return lowest;
 }
 
-bool ReadEscape() {
+bool BackendEscapeHeld() {
     const bool held = Holds(RequireInput(), ScanEscape);
     ++headless.deviceReads;
     Use(true);
     return held;
 }
 
-uint64_t ClockMicros() {
+uint64_t BackendClockMicros() {
     return headless.clockMicros;
 }
 
 // The offscreen display is always the program's 1280 x 768 at full screen.
-void HeadlessSetDisplayMode(int, int) {}
-void HeadlessSetFullScreen() {}
-void HeadlessMaximizeWindow() {}
-
-} // namespace
-
-bool HeadlessSessionArmed() {
-    return headless.armed;
-}
-
-const Backend HeadlessBackend = {
-    .open = Open,
-    .close = Close,
-    .present = Present,
-    .pumpMessages = PumpScript,
-    .wait = WaitVirtually,
-    .readMouseButtons = ReadMouseButtons,
-    .readScanCode = ReadScanCode,
-    .readEscape = ReadEscape,
-    .clockMicros = ClockMicros,
-    .setDisplayMode = HeadlessSetDisplayMode,
-    .setFullScreen = HeadlessSetFullScreen,
-    .maximizeWindow = HeadlessMaximizeWindow,
-};
+void BackendSetDisplayMode(int, int) {}
+void BackendSetFullScreen() {}
+void BackendMaximizeWindow() {}

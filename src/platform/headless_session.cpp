@@ -54,7 +54,7 @@ std::vector<uint32_t> ReadCanvas() {
 }
 
 void RequireStarted() {
-    if (!engine.started || engine.backend != &HeadlessBackend) {
+    if (!engine.started) {
         throw std::logic_error("the headless engine has not been started");
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/headless.h"
+#include "platform/sdl_handles.h"
 
 #include <cstdint>
 #include <deque>
@@ -13,6 +14,7 @@ struct HeadlessState {
     bool armed = false;
     Script script;
     HeadlessOptions options;
+    SurfacePtr canvas; // the offscreen display, from BackendOpen to BackendClose
 
     // Where the script stands: the segment in force and how much of its
     // length has been used.

@@ -1,5 +1,6 @@
 // Input as the program reads it: the pointer as of the last message pump,
 // buttons and keys from the devices at each call.
+#include "platform/backend.h"
 #include "platform/engine_state.h"
 
 int GetMouseX() {
@@ -11,13 +12,13 @@ int GetMouseY() {
 }
 
 int GetMouseButtons() {
-    return engine.started ? engine.backend->readMouseButtons() : 0;
+    return engine.started ? BackendMouseButtons() : 0;
 }
 
 int GetScanCode() {
-    return engine.started ? engine.backend->readScanCode() : 0;
+    return engine.started ? BackendScanCode() : 0;
 }
 
 int TestEscapeKey() {
-    return engine.started && engine.backend->readEscape() ? 1 : 0;
+    return engine.started && BackendEscapeHeld() ? 1 : 0;
 }

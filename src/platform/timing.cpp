@@ -1,5 +1,6 @@
 // Time and numbers: the millisecond clock of the backend, waits that pump
 // messages, and the C runtime's random generator.
+#include "platform/backend.h"
 #include "platform/engine_state.h"
 
 #include <chrono>
@@ -8,7 +9,7 @@
 
 uint32_t GetTimer() {
     if (engine.started) {
-        return uint32_t(engine.backend->clockMicros() / 1000);
+        return uint32_t(BackendClockMicros() / 1000);
     }
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
@@ -16,7 +17,7 @@ uint32_t GetTimer() {
 
 void WaitMilliseconds(int milliseconds) {
     if (engine.started) {
-        engine.backend->wait(milliseconds);
+        BackendWait(milliseconds);
     }
 }
 

@@ -1,6 +1,7 @@
 // The engine on a real SDL window: a renderer that waits for the retrace
 // where it can, the clock of the machine, SDL's event queue for window
 // messages and the devices' own state for buttons and keys.
+#include "platform/backend.h"
 #include "platform/device_codes.h"
 #include "platform/engine_state.h"
 #include "platform/window_manager.h"
@@ -16,6 +17,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 480;
+
+// The window backend's own state, from BackendOpen to BackendClose.
+struct WindowState {
+    WindowPtr window;
+    bool vsync = false;
+    bool fullScreen = false;
+};
+WindowState windowed;
 
 uint64_t NowMicros() {
     return uint64_t(
@@ -52,7 +61,9 @@ bool RendersOnTheCpu(SDL_Renderer* renderer) {
            device.find("swrast") != std::string_view::npos;
 }
 
-bool Open(std::string& error) {
+} // namespace
+
+bool BackendOpen(std::string& error) {
     // Ctrl+C and kill end the process as usual instead of queueing a close
     // request that a busy wait would never look at.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -68,10 +79,10 @@ bool Open(std::string& error) {
         error = "no display to open a window on (is DISPLAY set?)";
         return false;
     }
-    engine.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         WindowWidth, WindowHeight,
-                                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
-    if (!engine.window) {
+    windowed.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           WindowWidth, WindowHeight,
+                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
+    if (!windowed.window) {
         error = SdlError("cannot open a window");
         return false;
     }
@@ -79,9 +90,9 @@ bool Open(std::string& error) {
     // draws the same frames for less, and asking for OpenGL first would load
     // a whole GL driver (some 60 MB) for nothing.
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (driverChosen || DirectRenderingOffered(engine.window.get())) {
+    if (driverChosen || DirectRenderingOffered(windowed.window.get())) {
         engine.renderer.reset(
-            SDL_CreateRenderer(engine.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+            SDL_CreateRenderer(windowed.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     }
     if (!engine.renderer || (!driverChosen && RendersOnTheCpu(engine.renderer.get()))) {
         engine.renderer.reset();
@@ -89,7 +100,7 @@ bool Open(std::string& error) {
         // of yet another renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         engine.renderer.reset(SDL_CreateRenderer(
-            engine.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
+            windowed.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC));
     }
     if (!engine.renderer) {
         error = SdlError("cannot create a renderer");
@@ -97,11 +108,15 @@ bool Open(std::string& error) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(engine.renderer.get(), &info);
-    engine.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    windowed.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 
-void Close() {}
+void BackendClose() {
+    windowed = WindowState{};
+}
+
+namespace {
 
 // Holds the presents to the pace: by the clock where the renderer did not
 // wait for the retrace, and always for frames that needed no drawing. A
@@ -128,13 +143,17 @@ void KeepPace(bool waitedForRetrace) {
     }
 }
 
-void Present(const Frame& frame, bool changed) {
+} // namespace
+
+void BackendPresent(const Frame& frame, bool changed) {
     if (changed) {
         ComposeFrame(frame);
         SDL_RenderPresent(engine.renderer.get());
     }
-    KeepPace(changed && engine.vsync);
+    KeepPace(changed && windowed.vsync);
 }
+
+namespace {
 
 void HandleMessage(const SDL_Event& event) {
     switch (event.type) {
@@ -177,14 +196,16 @@ void HandleMessage(const SDL_Event& event) {
     }
 }
 
-void PumpWindowMessages() {
+} // namespace
+
+void BackendPumpMessages() {
     SDL_Event event;
     while (!engine.closed && SDL_PollEvent(&event) != 0) {
         HandleMessage(event);
     }
 }
 
-void Wait(int milliseconds) {
+void BackendWait(int milliseconds) {
     const uint64_t end = NowMicros() + uint64_t(std::max(milliseconds, 0)) * 1000u;
     PumpMessages();
     // Short sleeps between pumps: the pointer keeps following the mouse and
@@ -198,30 +219,34 @@ void Wait(int milliseconds) {
 // SDL keeps the global button state from one pointer query to the next and
 // queries again only when a pumped input event says it changed; without the
 // pump a busy release wait would see the button held for ever.
-int ReadMouseButtons() {
+int BackendMouseButtons() {
     SDL_PumpEvents();
     return EngineButtonMask(SDL_GetGlobalMouseState(nullptr, nullptr));
 }
 
 // SDL_PumpEvents brings the device state up to date; the events it queues
 // wait there for the next message pump.
-int ReadScanCode() {
+int BackendScanCode() {
     SDL_PumpEvents();
     return LowestHeldScanCode(SDL_GetKeyboardState(nullptr));
 }
 
-bool ReadEscape() {
+bool BackendEscapeHeld() {
     SDL_PumpEvents();
     return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
 }
 
-void WindowSetDisplayMode(int width, int height) {
+uint64_t BackendClockMicros() {
+    return NowMicros();
+}
+
+void BackendSetDisplayMode(int width, int height) {
     // Letterboxed with the aspect kept; SDL maps mouse events into this space.
     SDL_RenderSetLogicalSize(engine.renderer.get(), width, height);
 }
 
-void WindowSetFullScreen() {
-    SDL_Window* window = engine.window.get();
+void BackendSetFullScreen() {
+    SDL_Window* window = windowed.window.get();
     const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(display, &bounds) != 0) {
@@ -235,29 +260,12 @@ void WindowSetFullScreen() {
         SDL_SetWindowSize(window, bounds.w, bounds.h);
         SDL_RaiseWindow(window);
     }
-    engine.fullScreen = true;
+    windowed.fullScreen = true;
 }
 
-void WindowMaximizeWindow() {
+void BackendMaximizeWindow() {
     // A full-screen window is already as large as it gets.
-    if (!engine.fullScreen) {
-        SDL_MaximizeWindow(engine.window.get());
+    if (!windowed.fullScreen) {
+        SDL_MaximizeWindow(windowed.window.get());
     }
 }
-
-} // namespace
-
-const Backend WindowBackend = {
-    .open = Open,
-    .close = Close,
-    .present = Present,
-    .pumpMessages = PumpWindowMessages,
-    .wait = Wait,
-    .readMouseButtons = ReadMouseButtons,
-    .readScanCode = ReadScanCode,
-    .readEscape = ReadEscape,
-    .clockMicros = NowMicros,
-    .setDisplayMode = WindowSetDisplayMode,
-    .setFullScreen = WindowSetFullScreen,
-    .maximizeWindow = WindowMaximizeWindow,
-};

@@ -1,0 +1,32 @@
+// The backend operations, declared once for the shared core that calls them:
+// platform_window and platform_headless each define all of them, and the
+// binary links one of the two (the program the window, the tests headless).
+#pragma once
+
+#include "platform/frame_record.h"
+
+#include <cstdint>
+#include <string>
+
+// Opens the display and sets engine.renderer to draw on it.
+bool BackendOpen(std::string& error);
+// Releases what BackendOpen made besides the renderer, which is gone by then.
+void BackendClose();
+
+// changed: the frame differs from the last one presented, or the screen lost
+// it; an unchanged frame needs no composing, only the pace.
+void BackendPresent(const Frame& frame, bool changed);
+void BackendPumpMessages();
+void BackendWait(int milliseconds);
+
+// The devices, read at each call.
+int BackendMouseButtons();
+int BackendScanCode();
+bool BackendEscapeHeld();
+
+uint64_t BackendClockMicros();
+
+// Display settings, applied to a started engine.
+void BackendSetDisplayMode(int width, int height);
+void BackendSetFullScreen();
+void BackendMaximizeWindow();
