@@ -1,7 +1,8 @@
-// The headless engine: the same engine operations with no window, for tests.
-// Frames are drawn offscreen on a 1280 x 768 software surface, input comes
-// from a script, a virtual clock stands in for real time, and every presented
-// frame is recorded with the sprites and texts it was made of.
+// The headless engine (platform_headless, which the tests and benchmarks
+// link): the same engine operations with no window. Frames are drawn
+// offscreen on a 1280 x 768 software surface, input comes from a script, a
+// virtual clock stands in for real time, and every presented frame is
+// recorded with the sprites and texts it was made of.
 //
 //   Script script;
 //   script.MoveTo(600, 300).Frames(3)      // pointer over Show for 3 frames

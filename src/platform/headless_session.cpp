@@ -1,48 +1,11 @@
-// The test-facing side of the headless engine: scripts, the records kept
-// and the session that arms the harness and tears the engine down after it.
+// The headless backend's session (platform_headless): it arms the harness,
+// shows the test what was presented, and tears the engine down after it.
 #include "platform/engine_state.h"
 #include "platform/headless_state.h"
 
 #include <stdexcept>
 
-// Script
-
-Script& Script::MoveTo(int x, int y) {
-    pending.x = x;
-    pending.y = y;
-    return *this;
-}
-
-Script& Script::Buttons(int mask) {
-    pending.buttons = mask;
-    return *this;
-}
-
-Script& Script::Keys(std::vector<int> scanCodes) {
-    pending.keys = std::move(scanCodes);
-    return *this;
-}
-
-Script& Script::Close() {
-    pending.close = true;
-    return *this;
-}
-
-Script& Script::Frames(int count) {
-    return Hold(false, count);
-}
-
-Script& Script::Reads(int count) {
-    return Hold(true, count);
-}
-
-Script& Script::Hold(bool countsReads, int count) {
-    segments.push_back({pending, countsReads, count});
-    pending.close = false; // one request, not one per segment
-    return *this;
-}
-
-// HeadlessSession
+HeadlessState headless;
 
 namespace {
 

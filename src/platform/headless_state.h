@@ -1,6 +1,7 @@
-// The headless harness's own state: the script and where it stands, the
-// virtual clock, and the records of frames and waits. Lives from a
-// HeadlessSession's construction to its destruction.
+// The headless backend's own state (platform_headless): the script and where
+// it stands, the virtual clock, the offscreen display and the records of
+// frames and waits. Lives from a HeadlessSession's construction to its
+// destruction. Also what the headless files offer each other.
 #pragma once
 
 #include "platform/headless.h"
@@ -33,3 +34,14 @@ struct HeadlessState {
 };
 
 extern HeadlessState headless;
+
+// The script (headless_script.cpp). The input in force, or null past the
+// script's end; RequireScriptInput throws ScriptEnded there instead.
+const Script::Input* ScriptInputNow();
+const Script::Input& RequireScriptInput();
+void SkipEmptySegments();
+void UseScript(bool isRead); // one present (false) or device read (true)
+
+// The virtual clock (headless_clock.cpp).
+uint32_t ClockMilliseconds();
+void AdvanceToRetrace(); // a present shows at the next tick of the display

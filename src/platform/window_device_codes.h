@@ -1,6 +1,6 @@
-// The devices in the engine's numbering: PC keyboard scan codes (set 1, as
-// DirectInput numbers them) for SDL's USB usage codes, and the mouse button
-// mask. The program names keys and buttons by these numbers.
+// The window backend's devices in the engine's numbering: PC keyboard scan
+// codes (set 1, as DirectInput numbers them) for SDL's USB usage codes, and
+// the mouse button mask. The program names keys and buttons by these numbers.
 #pragma once
 
 #include "platform/engine.h"
