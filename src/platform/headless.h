@@ -8,7 +8,7 @@
 //   script.MoveTo(600, 300).Frames(3)      // pointer over Show for 3 frames
 //       .Buttons(MouseLeft).Reads(20)      // left held for 20 device reads
 //       .Buttons(0).Frames(5);             // released for 5 frames
-//   HeadlessSession session(script);       // the next StartEngine is headless
+//   HeadlessSession session(script);       // arms the next StartEngine
 //   RunProgram();                          // or StartEngine() and a screen
 //   session.Frames().back().Sprite(2)->image ...
 //
@@ -94,9 +94,10 @@ struct HeadlessOptions {
     uint32_t startTime = 1000;    // virtual clock at StartEngine
 };
 
-// Arms the headless engine for the next StartEngine; stops it on destruction,
-// so the next session starts with new sprite and image tables, default
-// settings and a fresh clock. One session at a time.
+// Arms the headless engine for the next StartEngine, which fails with no
+// session armed; stops it on destruction, so the next session starts with new
+// sprite and image tables, default settings and a fresh clock. One session at
+// a time.
 class HeadlessSession {
   public:
     explicit HeadlessSession(Script script, HeadlessOptions options = {});
