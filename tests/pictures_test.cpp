@@ -133,9 +133,9 @@ PictureSize SizeOf(int image) {
             return size;
         }
     }
-    for (const GridGeometry geometry : {SmallGeometry, BigGeometry}) {
+    for (const GridOnScreen geometry : {SmallGrid, BigGrid}) {
         const int32_t mode =
-            geometry.cellPixels == SmallGeometry.cellPixels ? CellSizeSmall : CellSizeBig;
+            geometry.cellPixels == SmallGrid.cellPixels ? CellSizeSmall : CellSizeBig;
         if (image >= CellImage(mode, CellImageEmpty) && image <= CellImage(mode, CellImageOpen)) {
             return {image, geometry.cellPixels, geometry.cellPixels};
         }
@@ -225,8 +225,8 @@ struct CellSize {
     std::string gridLines;
 };
 const CellSize CellSizes[] = {
-    {CellSizeSmall, SmallGeometry.cellPixels, File(ImageMapSmall), File(ImageGridSmall)},
-    {CellSizeBig, BigGeometry.cellPixels, File(ImageMapBig), File(ImageGridBig)},
+    {CellSizeSmall, SmallGrid.cellPixels, File(ImageMapSmall), File(ImageGridSmall)},
+    {CellSizeBig, BigGrid.cellPixels, File(ImageMapBig), File(ImageGridBig)},
 };
 
 std::string CellPath(const CellSize& size, int kind) {

@@ -277,7 +277,7 @@ TEST(Search, NoWayCrossesARingOfTheNestedRectangles) {
 // wide fills at most about half the grid, some 7,700 in cost), so the long
 // maze is laid on a grid of 99 columns, as far as the arrays reach.
 TEST(Search, AMazeLongEnoughForTotalsAboveTenThousandIsStillSolved) {
-    const GridGeometry wide{99, 41, 0};
+    const GridGeometry wide{99, 41};
     auto grid = DrawGrid(wide);
     WriteSerpentine(grid->cellGrid, wide);
     PlaceStartAndFinish(*grid, {1, 1}, {99, 41});

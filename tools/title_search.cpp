@@ -58,7 +58,7 @@ TitleSearch RunTitleSearch(int cardLeft, int cardTop, int cardWidth, int cardHei
             grid[c + 1][r + 1] = search.cells[c][r] == TitleCell::Empty ? CellEmpty : CellWall;
         }
     }
-    const GridGeometry geometry{TitleColumns, TitleRows, TitleCellPixels};
+    const GridGeometry geometry{TitleColumns, TitleRows};
     const Cell start{StartColumn + 1, StartRow + 1};
     const Cell finish{FinishColumn + 1, FinishRow + 1};
     PassResult result = BeginSearch(run, geometry, start, finish);

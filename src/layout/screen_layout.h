@@ -3,6 +3,8 @@
 // texts' top-left corners, and the pixels of the grid's cells.
 #pragma once
 
+#include "search/grid.h"
+
 #include <cstdint>
 
 constexpr int ScreenWidth = 1280;
@@ -80,6 +82,13 @@ constexpr int GridLeft = 50;
 constexpr int GridTop = 50;
 constexpr int GridWidth = 1000;
 constexpr int GridHeight = 600;
+
+// A grid as it shows: its cells, each a square of cellPixels.
+struct GridOnScreen : GridGeometry {
+    int cellPixels;
+};
+constexpr GridOnScreen SmallGrid{SmallGeometry, 20};
+constexpr GridOnScreen BigGrid{BigGeometry, 50};
 
 // The top-left pixel of a cell, columns and rows counted from 1.
 constexpr int CellX(int column, int cellPixels) {

@@ -59,7 +59,7 @@ void EditCell(CellArray& cellGrid, GridGeometry geometry, int c, int r) {
 } // namespace
 
 void EditCells(CellArray& cellGrid, const GridFrame& frame) {
-    const GridGeometry g = frame.geometry;
+    const GridOnScreen g = frame.geometry;
     // Strict bounds: the lines between cells and the border hit nothing.
     ForEachCell(g, [&](int c, int r) {
         const bool inColumn =

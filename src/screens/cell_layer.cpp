@@ -43,7 +43,7 @@ void GridReset(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry)
     program.editTool = ToolWall;
 }
 
-void DrawCells(const CellArray& cellGrid, GridGeometry geometry) {
+void DrawCells(const CellArray& cellGrid, GridOnScreen geometry) {
     const int px = geometry.cellPixels;
     ForEachCell(geometry, [&](int c, int r) {
         const int sprite = CellSprite(c, r);

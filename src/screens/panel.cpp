@@ -61,11 +61,11 @@ struct CellSizeChoice {
     int sprite;
     Rect rect;
     int background;
-    GridGeometry geometry;
+    GridOnScreen geometry;
 };
 constexpr CellSizeChoice CellSizeChoices[] = {
-    {CellSizeSmall, SpriteSmallButton, SmallButtonRect, ImageMapSmall, SmallGeometry},
-    {CellSizeBig, SpriteBigButton, BigButtonRect, ImageMapBig, BigGeometry},
+    {CellSizeSmall, SpriteSmallButton, SmallButtonRect, ImageMapSmall, SmallGrid},
+    {CellSizeBig, SpriteBigButton, BigButtonRect, ImageMapBig, BigGrid},
 };
 
 void PlaceCellSizeBlock(GridFrame& frame) {

@@ -9,7 +9,7 @@
 #include "search/path.h"
 #include "state/program_state.h"
 
-void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+void DrawPath(const CellArray& cellGrid, CellArray& pathOrder, GridOnScreen geometry) {
     WalkBack(cellGrid, pathOrder, program.finishColumn, program.finishRow, program.startColumn,
              program.startRow);
 

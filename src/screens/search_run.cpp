@@ -41,7 +41,7 @@ void ClearSearchMarks(CellArray& cellGrid, CellArray& pathOrder, GridGeometry ge
     }
 }
 
-void PlaceCellSprites(const SearchCosts& costs, GridGeometry geometry) {
+void PlaceCellSprites(const SearchCosts& costs, GridOnScreen geometry) {
     const int px = geometry.cellPixels;
     for (int c = 1; c <= geometry.columns; ++c) {
         for (int r = 1; r <= geometry.rows; ++r) {
@@ -61,7 +61,7 @@ void PlaceCellSprites(const SearchCosts& costs, GridGeometry geometry) {
 
 // Big cells only: each open cell's three costs and each reached cell's
 // direction code, drawn anew in every pass.
-void DrawDetailedView(const CellArray& cellGrid, const SearchCosts& costs, GridGeometry geometry) {
+void DrawDetailedView(const CellArray& cellGrid, const SearchCosts& costs, GridOnScreen geometry) {
     if (program.detailedView != 1 || program.cellSizeMode != CellSizeBig) {
         return;
     }
@@ -82,7 +82,7 @@ void DrawDetailedView(const CellArray& cellGrid, const SearchCosts& costs, GridG
     }
 }
 
-void ExpandingPass(CellArray& cellGrid, Search& search, GridGeometry geometry, SearchFlags& flags) {
+void ExpandingPass(CellArray& cellGrid, Search& search, GridOnScreen geometry, SearchFlags& flags) {
     // Key 1 held halts the search here, in both modes, until it is let go.
     while (GetScanCode() == ScanKey1) {
     }
@@ -133,7 +133,7 @@ void SearchAlerts() {
     }
 }
 
-void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry) {
+void SearchRun(CellArray& cellGrid, CellArray& pathOrder, GridOnScreen geometry) {
     if (!(Clicked(SearchButtonRect) && program.startColumn != 0 && program.finishColumn != 0)) {
         return;
     }

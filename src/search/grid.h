@@ -24,10 +24,9 @@ constexpr int CellSizeBig = 2;
 struct GridGeometry {
     int columns;
     int rows;
-    int cellPixels;
 };
-constexpr GridGeometry SmallGeometry{50, 30, 20};
-constexpr GridGeometry BigGeometry{20, 12, 50};
+constexpr GridGeometry SmallGeometry{50, 30};
+constexpr GridGeometry BigGeometry{20, 12};
 
 // Visits the grid's cells column by column, each column from its first row,
 // so an action sees what it wrote at the cells before.
