@@ -25,38 +25,34 @@ struct SearchFlags {
 // finish again. Walls and the start keep their values.
 void ClearSearchMarks(CellArray& cellGrid, CellArray& pathOrder, GridGeometry geometry,
                       Cell finish) {
-    for (int c = 1; c <= geometry.columns; ++c) {
-        for (int r = 1; r <= geometry.rows; ++r) {
-            const int32_t value = cellGrid[c][r];
-            if (value == CellEmpty || IsDirectionCode(value)) {
-                DeleteSprite(CellSprite(c, r));
-                pathOrder[c][r] = 0;
-                const bool finishReached = Cell{c, r} == finish && IsDirectionCode(value);
-                cellGrid[c][r] = finishReached ? CellFinish : CellEmpty;
-            }
-            if (cellGrid[c][r] == CellStart) {
-                DeleteSprite(CellSprite(c, r));
-            }
+    ForEachCell(geometry, [&](int c, int r) {
+        const int32_t value = cellGrid[c][r];
+        if (value == CellEmpty || IsDirectionCode(value)) {
+            DeleteSprite(CellSprite(c, r));
+            pathOrder[c][r] = 0;
+            const bool finishReached = Cell{c, r} == finish && IsDirectionCode(value);
+            cellGrid[c][r] = finishReached ? CellFinish : CellEmpty;
         }
-    }
+        if (cellGrid[c][r] == CellStart) {
+            DeleteSprite(CellSprite(c, r));
+        }
+    });
 }
 
 void PlaceCellSprites(const SearchCosts& costs, GridOnScreen geometry) {
     const int px = geometry.cellPixels;
-    for (int c = 1; c <= geometry.columns; ++c) {
-        for (int r = 1; r <= geometry.rows; ++r) {
-            const int sprite = CellSprite(c, r);
-            // An open cell gets its picture once; a closed one in every pass.
-            if (costs.costF[c][r] > 0 && CheckSpriteExists(sprite) == 0) {
-                PlaceSprite(sprite, CellX(c, px), CellY(r, px),
-                            CellImage(program.cellSizeMode, CellImageOpen));
-            }
-            if (costs.costF[c][r] == CostClosed) {
-                PlaceSprite(sprite, CellX(c, px), CellY(r, px),
-                            CellImage(program.cellSizeMode, CellImageClosed));
-            }
+    ForEachCell(geometry, [&](int c, int r) {
+        const int sprite = CellSprite(c, r);
+        // An open cell gets its picture once; a closed one in every pass.
+        if (costs.costF[c][r] > 0 && CheckSpriteExists(sprite) == 0) {
+            PlaceSprite(sprite, CellX(c, px), CellY(r, px),
+                        CellImage(program.cellSizeMode, CellImageOpen));
         }
-    }
+        if (costs.costF[c][r] == CostClosed) {
+            PlaceSprite(sprite, CellX(c, px), CellY(r, px),
+                        CellImage(program.cellSizeMode, CellImageClosed));
+        }
+    });
 }
 
 // Big cells only: each open cell's three costs and each reached cell's
@@ -66,20 +62,18 @@ void DrawDetailedView(const CellArray& cellGrid, const SearchCosts& costs, GridO
         return;
     }
     const int px = geometry.cellPixels;
-    for (int c = 1; c <= geometry.columns; ++c) {
-        for (int r = 1; r <= geometry.rows; ++r) {
-            const int x = CellX(c, px);
-            const int y = CellY(r, px);
-            if (costs.costF[c][r] > 0) {
-                DrawNumberAt(x, y, costs.costG[c][r]);
-                DrawNumberAt(x + 25, y, costs.costH[c][r]);
-                DrawNumberAt(x + 25, y + 35, costs.costF[c][r]);
-            }
-            if (IsDirectionCode(cellGrid[c][r])) {
-                DrawNumberAt(x, y + 35, cellGrid[c][r]);
-            }
+    ForEachCell(geometry, [&](int c, int r) {
+        const int x = CellX(c, px);
+        const int y = CellY(r, px);
+        if (costs.costF[c][r] > 0) {
+            DrawNumberAt(x, y, costs.costG[c][r]);
+            DrawNumberAt(x + 25, y, costs.costH[c][r]);
+            DrawNumberAt(x + 25, y + 35, costs.costF[c][r]);
         }
-    }
+        if (IsDirectionCode(cellGrid[c][r])) {
+            DrawNumberAt(x, y + 35, cellGrid[c][r]);
+        }
+    });
 }
 
 void ExpandingPass(CellArray& cellGrid, Search& search, GridOnScreen geometry, SearchFlags& flags) {
