@@ -19,10 +19,11 @@ void BackendPresent(const Frame& frame, bool changed);
 void BackendPumpMessages();
 void BackendWait(int milliseconds);
 
-// The devices, read at each call.
-int BackendMouseButtons();
-int BackendScanCode();
-bool BackendEscapeHeld();
+// Brings the buttons and keys of devices.h up to date, at each device read.
+void BackendReadDevices();
+// A busy wait gives the processor away: until a device changes or for about
+// a millisecond, by the backend's clock.
+void BackendYield();
 
 uint64_t BackendClockMicros();
 

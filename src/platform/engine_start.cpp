@@ -1,6 +1,7 @@
 // Start-up and shut-down of the engine, the display settings, and the one
 // place where window messages are pumped, on whichever backend is linked.
 #include "platform/backend.h"
+#include "platform/devices.h"
 #include "platform/engine_state.h"
 
 #include <cstdlib>
@@ -68,6 +69,7 @@ void StopEngine() {
     // A fresh engine for whoever starts the next one: new tables, default
     // settings.
     engine = EngineState{};
+    ResetDevices();
 }
 
 const std::string& EngineStartError() {
@@ -121,6 +123,7 @@ bool CheckRunning() {
 void PumpMessages() {
     // After a close request the window is left alone: no message is taken.
     if (!engine.closed) {
+        DevicesAtPump();
         BackendPumpMessages();
     }
 }

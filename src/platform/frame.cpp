@@ -4,6 +4,7 @@
 // (the sprites as they stood, the texts since) and composes it only at the
 // present, and only when it differs from the frame on the screen.
 #include "platform/backend.h"
+#include "platform/devices.h"
 #include "platform/engine_state.h"
 
 #include <algorithm>
@@ -74,5 +75,6 @@ void RefreshScreen() {
     engine.presentedAny = true;
     std::swap(engine.lastPresented, engine.building);
     BeginFrame();
+    DevicesAtPresent(BackendClockMicros());
     PumpMessages();
 }

@@ -26,13 +26,21 @@
 //   message pumps only (after each present, and at each WaitMilliseconds), to
 //   the segment in force at that pump. Buttons and keys are those of the
 //   segment in force at each device read.
+// - Taps reach the engine at the first device read or message pump of their
+//   segment, and the engine keeps them held as it keeps a short press in the
+//   window: for the reads of a whole frame, or in a busy wait until the
+//   clock has moved a frame interval. Buttons and keys held by a segment are
+//   held presses: the first read after their segment finds them released.
 // - A Close is delivered at the first message pump of its segment; so is
 //   Escape held, until DisableEscapeQuit. From then on CheckRunning is false,
 //   pumps do nothing and waits return at once (still recorded).
 //
 // Time: the clock starts at options.startTime; a present moves it by one
 // display period (1000/60 ms, kept exact; 1000/rate under a lower
-// SetFrameRateLimit) and a wait by exactly its length. Frame::time is the
+// SetFrameRateLimit) and a wait by exactly its length. A busy wait takes no
+// time until its reads have given the same answer 32 times over with no
+// present or pump between them; from then on each read yields the processor
+// for a millisecond, as the window's do. Frame::time is the
 // clock when the frame reached the display, after its period.
 #pragma once
 
@@ -63,14 +71,20 @@ class Script {
     Script& Buttons(int mask);
     Script& Keys(std::vector<int> scanCodes); // the keys held from now on
     Script& Close();                          // one window close request
-    Script& Frames(int count);                // hold for this many presents
-    Script& Reads(int count);                 // hold for this many device reads
+    // A press and its release, both before the next device read (or pump)
+    // of the next segment: a click or a tap too short for any read to find.
+    Script& TapButtons(int mask);
+    Script& TapKeys(std::vector<int> scanCodes);
+    Script& Frames(int count); // hold for this many presents
+    Script& Reads(int count);  // hold for this many device reads
 
     struct Input {
         int x = 0, y = 0;
         int buttons = 0;
         std::vector<int> keys;
         bool close = false;
+        int tapButtons = 0;
+        std::vector<int> tapKeys;
     };
     struct Segment {
         Input input;

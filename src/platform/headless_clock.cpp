@@ -1,5 +1,6 @@
-// The headless backend's virtual clock (platform_headless): only presents
-// and waits move it, by a display period and by exactly the wait's length.
+// The headless backend's virtual clock (platform_headless): presents and
+// waits move it, by a display period and by exactly the wait's length, and
+// the yields of a long busy wait by a millisecond each.
 #include "platform/backend.h"
 #include "platform/engine_state.h"
 #include "platform/headless_state.h"
@@ -19,6 +20,10 @@ void AdvanceToRetrace() {
     headless.clockRemainder += 1000000u;
     headless.clockMicros += headless.clockRemainder / uint64_t(rate);
     headless.clockRemainder %= uint64_t(rate);
+}
+
+void BackendYield() {
+    headless.clockMicros += 1000u;
 }
 
 void BackendWait(int milliseconds) {

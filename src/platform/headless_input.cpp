@@ -1,6 +1,7 @@
 // The headless backend's input (platform_headless): window messages and the
 // devices as the script says, the pointer at pumps, buttons and keys at reads.
 #include "platform/backend.h"
+#include "platform/devices.h"
 #include "platform/engine_state.h"
 #include "platform/headless_state.h"
 
@@ -8,8 +9,44 @@
 
 namespace {
 
+constexpr int ButtonBits[] = {MouseLeft, MouseRight, MouseMiddle, MouseFurther};
+
 bool Holds(const Script::Input& input, int scanCode) {
     return std::find(input.keys.begin(), input.keys.end(), scanCode) != input.keys.end();
+}
+
+void DeliverTaps(const Script::Input& input) {
+    if (headless.tapsDeliveredIn == headless.segment) {
+        return;
+    }
+    headless.tapsDeliveredIn = headless.segment;
+    for (int bit : ButtonBits) {
+        if ((input.tapButtons & bit) != 0) {
+            DevicePress(DeviceButtons, bit, true);
+            DeviceRelease(DeviceButtons, bit);
+        }
+    }
+    for (int key : input.tapKeys) {
+        DevicePress(DeviceKeys, key, true);
+        DeviceRelease(DeviceKeys, key);
+    }
+}
+
+// What the segment holds is exactly what a read finds held.
+void HoldAsScripted(const Script::Input& input) {
+    for (int bit : ButtonBits) {
+        if ((input.buttons & bit) != 0) {
+            DevicePress(DeviceButtons, bit, false);
+        } else {
+            DeviceRelease(DeviceButtons, bit);
+        }
+    }
+    for (int code = 1; code < KeyCodeLimit; ++code) {
+        DeviceRelease(DeviceKeys, code);
+    }
+    for (int key : input.keys) {
+        DevicePress(DeviceKeys, key, false);
+    }
 }
 
 } // namespace
@@ -19,6 +56,7 @@ void BackendPumpMessages() {
     if (input == nullptr) {
         return;
     }
+    DeliverTaps(*input);
     engine.mouseX = input->x;
     engine.mouseY = input->y;
     if (input->close && headless.closeDeliveredIn != headless.segment) {
@@ -30,29 +68,10 @@ void BackendPumpMessages() {
     }
 }
 
-int BackendMouseButtons() {
-    const int buttons = RequireScriptInput().buttons;
-    ++headless.deviceReads;
-    UseScript(true);
-    return buttons;
-}
-
-int BackendScanCode() {
+void BackendReadDevices() {
     const Script::Input& input = RequireScriptInput();
-    int lowest = 0;
-    for (int key : input.keys) {
-        if (key > 0 && (lowest == 0 || key < lowest)) {
-            lowest = key;
-        }
-    }
+    DeliverTaps(input);
+    HoldAsScripted(input);
     ++headless.deviceReads;
     UseScript(true);
-    return lowest;
-}
-
-bool BackendEscapeHeld() {
-    const bool held = Holds(RequireScriptInput(), ScanEscape);
-    ++headless.deviceReads;
-    UseScript(true);
-    return held;
 }

@@ -23,6 +23,16 @@ Script& Script::Close() {
     return *this;
 }
 
+Script& Script::TapButtons(int mask) {
+    pending.tapButtons = mask;
+    return *this;
+}
+
+Script& Script::TapKeys(std::vector<int> scanCodes) {
+    pending.tapKeys = std::move(scanCodes);
+    return *this;
+}
+
 Script& Script::Frames(int count) {
     return Hold(false, count);
 }
@@ -33,7 +43,10 @@ Script& Script::Reads(int count) {
 
 Script& Script::Hold(bool countsReads, int count) {
     segments.push_back({pending, countsReads, count});
-    pending.close = false; // one request, not one per segment
+    // One request and one tap each, not one per segment.
+    pending.close = false;
+    pending.tapButtons = 0;
+    pending.tapKeys.clear();
     return *this;
 }
 

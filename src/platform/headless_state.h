@@ -22,6 +22,7 @@ struct HeadlessState {
     size_t segment = 0;
     int used = 0;
     size_t closeDeliveredIn = SIZE_MAX; // a segment's close request goes out once
+    size_t tapsDeliveredIn = SIZE_MAX;  // and so do its taps
 
     uint64_t clockMicros = 0;
     uint64_t clockRemainder = 0; // keeps 1000/60 ms frames exact

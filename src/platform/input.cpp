@@ -1,6 +1,6 @@
 // Input as the program reads it: the pointer as of the last message pump,
 // buttons and keys from the devices at each call.
-#include "platform/backend.h"
+#include "platform/devices.h"
 #include "platform/engine_state.h"
 
 int GetMouseX() {
@@ -12,13 +12,13 @@ int GetMouseY() {
 }
 
 int GetMouseButtons() {
-    return engine.started ? BackendMouseButtons() : 0;
+    return engine.started ? DeviceButtonMask() : 0;
 }
 
 int GetScanCode() {
-    return engine.started ? BackendScanCode() : 0;
+    return engine.started ? DeviceLowestKey() : 0;
 }
 
 int TestEscapeKey() {
-    return engine.started && BackendEscapeHeld() ? 1 : 0;
+    return engine.started && DeviceKeyDown(ScanEscape) ? 1 : 0;
 }

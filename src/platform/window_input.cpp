@@ -1,77 +1,198 @@
-// The window backend's input (platform_window): SDL's event queue for window
-// messages and the pointer, the devices' own state for buttons and keys.
+// The window backend's input (platform_window): SDL's event queue, drained
+// at every device read and every pump. Buttons and keys go to the engine's
+// device state at once; window messages (pointer, close, repaint) wait for
+// the next pump, so the pointer still moves only there.
 #include "platform/backend.h"
+#include "platform/devices.h"
 #include "platform/engine_state.h"
 #include "platform/window_device_codes.h"
+#include "platform/window_state.h"
+
+#include <vector>
 
 namespace {
 
-void HandleMessage(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_QUIT:
-        engine.closed = true;
+enum MessageKind { MessagePointer, MessageEscape, MessageClose };
+
+struct Message {
+    MessageKind kind;
+    int x = 0, y = 0;
+};
+
+struct PendingMessages {
+    // In arrival order, consecutive pointer moves folded into one. Nothing
+    // after a close is kept, and one Escape decides for every later one
+    // (Escape-quits can only be turned off), so the list stays short
+    // however long a busy wait lasts.
+    std::vector<Message> list;
+    bool redraw = false;
+    bool escape = false;
+    bool close = false;
+    Uint32 sdlButtons = 0; // SDL's mask of the buttons held in the window
+};
+
+PendingMessages pending;
+
+void Keep(Message message) {
+    if (engine.closed || pending.close) {
+        return; // after a close request no message is taken
+    }
+    if (message.kind == MessagePointer && !pending.list.empty() &&
+        pending.list.back().kind == MessagePointer) {
+        pending.list.back() = message;
+        return;
+    }
+    if (message.kind == MessageEscape) {
+        if (pending.escape) {
+            return;
+        }
+        pending.escape = true;
+    }
+    pending.close = message.kind == MessageClose;
+    pending.list.push_back(message);
+}
+
+bool InOurWindow(Uint32 windowId) {
+    return windowId == SDL_GetWindowID(windowed.window.get());
+}
+
+// Any further button stands for 8; it stays held while either is down.
+void ButtonChange(Uint8 button, bool down) {
+    if (button < SDL_BUTTON_LEFT || button > SDL_BUTTON_X2) {
+        return;
+    }
+    const int before = EngineButtonMask(pending.sdlButtons);
+    if (down) {
+        pending.sdlButtons |= SDL_BUTTON(button);
+    } else {
+        pending.sdlButtons &= ~SDL_BUTTON(button);
+    }
+    const int after = EngineButtonMask(pending.sdlButtons);
+    for (int bit : {MouseLeft, MouseRight, MouseMiddle, MouseFurther}) {
+        if ((after & bit) != 0 && (before & bit) == 0) {
+            DevicePress(DeviceButtons, bit, true);
+        } else if ((after & bit) == 0 && (before & bit) != 0) {
+            DeviceRelease(DeviceButtons, bit);
+        }
+    }
+}
+
+int PcCode(SDL_Scancode sdl) {
+    for (const ScanCodePair& pair : ScanCodeTable) {
+        if (pair.sdl == sdl) {
+            return pair.pc;
+        }
+    }
+    return 0;
+}
+
+void ReleaseEverything() {
+    pending.sdlButtons = 0;
+    DeviceReleaseAll();
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        Keep({MessageClose});
         break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            engine.closed = true;
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            RedrawSoon();
-            break;
-        default:
-            break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (!engine.closed && !pending.close) {
+            pending.redraw = true;
         }
         break;
-    case SDL_MOUSEMOTION:
-        // SDL has already mapped these into the display space.
-        engine.mouseX = event.motion.x;
-        engine.mouseY = event.motion.y;
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        engine.mouseX = event.button.x;
-        engine.mouseY = event.button.y;
-        break;
-    case SDL_KEYDOWN:
-        if (engine.escapeQuits && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
-            engine.closed = true;
-        }
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Keys that go up in another window would never come up here.
+        ReleaseEverything();
         break;
     default:
         break;
     }
 }
 
-} // namespace
-
-void BackendPumpMessages() {
-    SDL_Event event;
-    while (!engine.closed && SDL_PollEvent(&event) != 0) {
-        HandleMessage(event);
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        Keep({MessageClose});
+        break;
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+    case SDL_MOUSEMOTION:
+        // SDL has already mapped these into the display space.
+        Keep({MessagePointer, event.motion.x, event.motion.y});
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Only what our own window receives; with a press there, X sends
+        // the release here too.
+        if (InOurWindow(event.button.windowID)) {
+            ButtonChange(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+            Keep({MessagePointer, event.button.x, event.button.y});
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+            DevicePress(DeviceKeys, PcCode(event.key.keysym.scancode), true);
+        }
+        if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+            Keep({MessageEscape});
+        }
+        break;
+    case SDL_KEYUP:
+        DeviceRelease(DeviceKeys, PcCode(event.key.keysym.scancode));
+        break;
+    default:
+        break;
     }
 }
 
-// SDL keeps the global button state from one pointer query to the next and
-// queries again only when a pumped input event says it changed; without the
-// pump a busy release wait would see the button held for ever.
-int BackendMouseButtons() {
+// Every event SDL has, so that its queue never fills in a long busy wait.
+void Drain() {
     SDL_PumpEvents();
-    return EngineButtonMask(SDL_GetGlobalMouseState(nullptr, nullptr));
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        HandleEvent(event);
+    }
 }
 
-// SDL_PumpEvents brings the device state up to date; the events it queues
-// wait there for the next message pump.
-int BackendScanCode() {
-    SDL_PumpEvents();
-    return LowestHeldScanCode(SDL_GetKeyboardState(nullptr));
+} // namespace
+
+void BackendPumpMessages() {
+    Drain();
+    if (pending.redraw) {
+        RedrawSoon();
+    }
+    for (const Message& message : pending.list) {
+        if (message.kind == MessagePointer) {
+            engine.mouseX = message.x;
+            engine.mouseY = message.y;
+        } else if (message.kind == MessageClose ||
+                   (message.kind == MessageEscape && engine.escapeQuits)) {
+            engine.closed = true;
+            break;
+        }
+    }
+    const Uint32 buttons = pending.sdlButtons;
+    pending = PendingMessages{};
+    pending.sdlButtons = buttons;
 }
 
-bool BackendEscapeHeld() {
-    SDL_PumpEvents();
-    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_ESCAPE] != 0;
+void ResetWindowInput() {
+    pending = PendingMessages{};
+}
+
+void BackendReadDevices() {
+    Drain();
+}
+
+void BackendYield() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 1) == 1) {
+        HandleEvent(event);
+    }
 }

@@ -92,4 +92,5 @@ bool BackendOpen(std::string& error) {
 
 void BackendClose() {
     windowed = WindowState{};
+    ResetWindowInput();
 }

@@ -11,3 +11,6 @@ struct WindowState {
 };
 
 extern WindowState windowed;
+
+// What window_input.cpp has taken from SDL and not yet handed on.
+void ResetWindowInput();
