@@ -69,6 +69,53 @@ TEST(Script, AReleaseWaitEndsWhenTheReadsRunOut) {
     EXPECT_EQ(session.Now(), 1000u) << "a busy wait takes no virtual time";
 }
 
+TEST(Script, ATapBetweenTwoReadsIsHeldForTheReadsOfOneFrame) {
+    Script script;
+    script.Frames(1).TapButtons(MouseLeft).TapKeys({28}).Frames(1).Frames(1);
+    HeadlessSession session(script);
+    ASSERT_TRUE(StartEngine());
+    EXPECT_EQ(GetMouseButtons(), 0);
+    RefreshScreen(); // the tap comes and goes before the next read
+    EXPECT_EQ(GetMouseButtons(), MouseLeft);
+    EXPECT_EQ(GetMouseButtons(), MouseLeft);
+    EXPECT_EQ(GetScanCode(), 28);
+    RefreshScreen();
+    EXPECT_EQ(GetMouseButtons(), 0);
+    EXPECT_EQ(GetScanCode(), 0);
+}
+
+TEST(Script, ATapAfterTheFramesReadsOfItsKindIsKeptForTheNextFrame) {
+    Script script;
+    script.Reads(1).TapKeys({5}).Frames(3);
+    HeadlessSession session(script);
+    ASSERT_TRUE(StartEngine());
+    EXPECT_EQ(GetScanCode(), 0);
+    EXPECT_EQ(GetMouseButtons(), 0); // the tap arrives at this read
+    EXPECT_EQ(GetScanCode(), 5);
+    RefreshScreen();
+    EXPECT_EQ(GetScanCode(), 5) << "a whole frame of key reads sees it";
+    RefreshScreen();
+    EXPECT_EQ(GetScanCode(), 0);
+}
+
+TEST(Script, AReleaseWaitOnATapEndsAfterAFrameInterval) {
+    Script script;
+    script.Frames(1).TapButtons(MouseLeft).Frames(2);
+    HeadlessSession session(script);
+    ASSERT_TRUE(StartEngine());
+    RefreshScreen();
+    const uint32_t before = session.Now();
+    int polls = 0;
+    while (GetMouseButtons() == MouseLeft) {
+        ++polls;
+        ASSERT_LT(polls, 1000);
+    }
+    EXPECT_GT(polls, 1);
+    EXPECT_GE(session.Now() - before, 16u) << "the busy reads yielded for a frame interval";
+    EXPECT_LE(session.Now() - before, 18u);
+    EXPECT_EQ(session.FramesPresented(), 1);
+}
+
 TEST(Script, GetScanCodeReportsTheLowestKeyHeld) {
     const struct {
         std::vector<int> held;
