@@ -8,6 +8,8 @@
 #include "platform/window_device_codes.h"
 #include "platform/window_state.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,8 +193,8 @@ void BackendReadDevices() {
 }
 
 void BackendYield() {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 1) == 1) {
-        HandleEvent(event);
-    }
+    // A read a millisecond: a release is still seen within about one, and a
+    // held button costs a few per cent of a core (measured against
+    // SDL_WaitEventTimeout, which cost more).
+    std::this_thread::sleep_for(std::chrono::microseconds(1000));
 }
