@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-          fonts-dejavu-core libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
+          fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
           x11-utils libx11-dev "$@")
 
 missing=()

@@ -33,6 +33,41 @@ class Frames : public ::testing::Test {
         return count;
     }
 
+    struct InkBox {
+        int left = 400, right = -1, top = 200, bottom = -1;
+    };
+    // The smallest rectangle holding every pixel that differs from white in
+    // x from left up to right, y from top up to bottom.
+    static InkBox InkWithin(const std::vector<uint32_t>& pixels, int left, int top, int right,
+                            int bottom) {
+        InkBox box;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (PixelOf(pixels, x, y) != White) {
+                    box.left = std::min(box.left, x);
+                    box.right = std::max(box.right, x);
+                    box.top = std::min(box.top, y);
+                    box.bottom = std::max(box.bottom, y);
+                }
+            }
+        }
+        return box;
+    }
+
+    // The pixels of a frame that shows these texts over the white picture.
+    std::vector<uint32_t> PixelsOfTexts(const std::vector<std::pair<int, std::string>>& texts,
+                                        int y) {
+        Start();
+        DrawSpritesFirst();
+        PlaceSprite(1, 0, 0, 1);
+        RefreshScreen();
+        for (const auto& [x, text] : texts) {
+            DrawTextAt(x, y, text);
+        }
+        RefreshScreen();
+        return session->Pixels();
+    }
+
     WorkFolder folder;
     std::optional<HeadlessSession> session;
 };
@@ -126,30 +161,30 @@ TEST_F(Frames, TextIsDrawnInTheInkOfItsCall) {
 }
 
 TEST_F(Frames, FourDigitsFitOnASpeedButton) {
-    Start();
-    DrawSpritesFirst();
-    PlaceSprite(1, 0, 0, 1);
-    RefreshScreen();
-    DrawTextAt(100, 100, "8888");
-    RefreshScreen();
-    const auto pixels = session->Pixels();
-    int left = 400, right = -1, top = 200, bottom = -1;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 400; ++x) {
-            if (PixelOf(pixels, x, y) != White) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
+    const auto pixels = PixelsOfTexts({{100, "8888"}}, 100);
+    const auto [left, right, top, bottom] = InkWithin(pixels, 0, 0, 400, 200);
     ASSERT_GE(right, left);
     EXPECT_GE(left, 100);
     EXPECT_LE(right - left + 1, 24);
     EXPECT_GE(top, 100);
     EXPECT_LE(bottom, 100 + 15);
     EXPECT_GE(bottom - top + 1, 6); // still readable
+}
+
+// The detailed view writes a cell's costs 25 pixels apart: four digits
+// must end with a clear gap before the next number begins.
+TEST_F(Frames, FourDigitNumbersTwentyFivePixelsApartStayApart) {
+    const auto pixels = PixelsOfTexts({{100, "8888"}, {125, "8888"}}, 100);
+    const auto [left, right, top, bottom] = InkWithin(pixels, 90, 90, 125, 130);
+    ASSERT_GE(right, left);
+    EXPECT_GE(left, 100);
+    EXPECT_LE(right - left + 1, 23) << "four digits run into the next number";
+    EXPECT_GE(bottom - top + 1, 6); // still readable
+    int blankColumns = 0;
+    for (int x = right + 1; x < 130 && InkedPixels(pixels, x, 90, 1, 40) == 0; ++x) {
+        ++blankColumns;
+    }
+    EXPECT_GE(blankColumns, 2) << "no clear gap between the numbers";
 }
 
 TEST_F(Frames, RepeatedFramesAreRecordedAndLookTheSame) {

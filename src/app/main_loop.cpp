@@ -14,7 +14,7 @@ int RunProgram() {
     if (!StartEngine()) {
         // Without a window there is nothing to show; say why instead of
         // ending as if all went well.
-        std::fprintf(stderr, "path-search-visualiser: cannot open the window: %s\n",
+        std::fprintf(stderr, "path-search-visualiser: cannot start: %s\n",
                      EngineStartError().c_str());
         return 1;
     }

@@ -17,6 +17,9 @@ void BackendClose();
 // it; an unchanged frame needs no composing, only the pace.
 void BackendPresent(const Frame& frame, bool changed);
 void BackendPumpMessages();
+// After a close request: takes only the window's own events, so that a
+// window uncovered meanwhile is drawn again, and leaves every other message.
+void BackendKeepWindowPainted();
 void BackendWait(int milliseconds);
 
 // Brings the buttons and keys of devices.h up to date, at each device read.
@@ -26,6 +29,10 @@ void BackendReadDevices();
 void BackendYield();
 
 uint64_t BackendClockMicros();
+
+// Where pictures not in the working directory are looked for, with a
+// trailing slash; empty for nowhere else.
+std::string BackendProgramFolder();
 
 // Display settings, applied to a started engine.
 void BackendSetDisplayMode(int width, int height);

@@ -54,11 +54,13 @@ void StopEngine() {
     engine.building = {};
     engine.lastPresented = {};
     engine.textCache.clear();
+    engine.canvas.reset();
     for (auto& image : engine.images) {
         image.reset();
     }
     engine.retiredImages.clear();
     engine.font.reset();
+    engine.numberFont.reset();
     if (TTF_WasInit() != 0) {
         TTF_Quit();
     }
@@ -121,9 +123,13 @@ bool CheckRunning() {
 }
 
 void PumpMessages() {
-    // After a close request the window is left alone: no message is taken.
+    // After a close request no message reaches the program: the pointer
+    // stays. The window stays on the screen until the process ends, though,
+    // and is still repainted when it is uncovered.
     if (!engine.closed) {
         DevicesAtPump();
         BackendPumpMessages();
+    } else {
+        BackendKeepWindowPainted();
     }
 }

@@ -72,7 +72,8 @@ struct EngineState {
     uint32_t transparentRgb = 0;
 
     // Text.
-    FontPtr font;
+    FontPtr font;       // words
+    FontPtr numberFont; // texts of digits only
     uint32_t ink = 0xFFFFFFFF;
     std::unordered_map<std::string, CachedText> textCache;
 
@@ -80,6 +81,9 @@ struct EngineState {
     Frame building;
     Frame lastPresented;
     bool presentedAny = false;
+    // The frame at its own size, composed here before it is scaled to a
+    // window of another size.
+    TexturePtr canvas;
     uint64_t nextPaceMicros = 0; // from the start, on the backend's clock
 };
 

@@ -1,16 +1,18 @@
-// fontconfig lookup of the default sans-serif face. A private configuration
+// fontconfig lookup of the default sans-serif faces. A private configuration
 // is loaded and destroyed per call so nothing of fontconfig outlives it.
 #include "platform/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 
-std::string FindSansSerifFont() {
+namespace {
+
+std::string FindFont(const char* name) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) {
         return {};
     }
     std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (pattern != nullptr) {
         FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
@@ -27,4 +29,14 @@ std::string FindSansSerifFont() {
     }
     FcConfigDestroy(config);
     return path;
+}
+
+} // namespace
+
+std::string FindSansSerifFont() {
+    return FindFont(FontSansSerif);
+}
+
+std::string FindCondensedSansSerifFont() {
+    return FindFont(FontCondensedSansSerif);
 }

@@ -27,19 +27,58 @@ void DrawTexts(SDL_Renderer* renderer, const std::vector<DrawnText>& texts) {
     }
 }
 
+// Where the frame is to be scaled, the texture to compose it on; null where
+// it is drawn at its own size. Scaling each picture on its own, pixel by
+// pixel, would drop one-pixel lines and break the letters apart; the whole
+// frame is scaled at once, smoothly, instead.
+SDL_Texture* ScaledCanvas(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetLogicalSize(renderer, &width, &height);
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (width == 0 || height == 0 || (scaleX == 1 && scaleY == 1)) {
+        engine.canvas.reset();
+        return nullptr;
+    }
+    int canvasWidth = 0, canvasHeight = 0;
+    if (engine.canvas) {
+        SDL_QueryTexture(engine.canvas.get(), nullptr, nullptr, &canvasWidth, &canvasHeight);
+    }
+    if (canvasWidth != width || canvasHeight != height) {
+        engine.canvas.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_SetTextureBlendMode(engine.canvas.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(engine.canvas.get(), SDL_ScaleModeLinear);
+    }
+    return engine.canvas.get();
+}
+
+void ClearToBlack(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
 } // namespace
 
 void ComposeFrame(const Frame& frame) {
     SDL_Renderer* renderer = engine.renderer.get();
     TrimTextCache();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    SDL_Texture* canvas = ScaledCanvas(renderer);
+    if (canvas != nullptr && SDL_SetRenderTarget(renderer, canvas) != 0) {
+        canvas = nullptr; // no render targets here: drawn scaled after all
+    }
+    ClearToBlack(renderer);
     if (frame.textsOverSprites) {
         DrawSprites(renderer, frame.sprites);
         DrawTexts(renderer, frame.texts);
     } else {
         DrawTexts(renderer, frame.texts);
         DrawSprites(renderer, frame.sprites);
+    }
+    if (canvas != nullptr) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        ClearToBlack(renderer);
+        SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
     }
 }
 

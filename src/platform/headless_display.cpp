@@ -10,7 +10,7 @@ bool BackendOpen(std::string& error) {
         return false;
     }
     if (headless.options.failStart) {
-        error = "the headless session was told to fail StartEngine";
+        error = "cannot open the window: the headless session was told to fail StartEngine";
         return false;
     }
     headless.canvas.reset(SDL_CreateRGBSurfaceWithFormat(0, DisplayWidth, DisplayHeight, 32,
@@ -65,3 +65,11 @@ void BackendPresent(const Frame& frame, bool changed) {
 void BackendSetDisplayMode(int, int) {}
 void BackendSetFullScreen() {}
 void BackendMaximizeWindow() {}
+
+// The offscreen surface is never covered.
+void BackendKeepWindowPainted() {}
+
+// A scripted run sees only the pictures of its own working directory.
+std::string BackendProgramFolder() {
+    return {};
+}

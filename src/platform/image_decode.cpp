@@ -4,6 +4,9 @@
 
 #include "platform/bmp_check.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,19 +14,23 @@
 DecodedImage DecodeBitmap(const uint8_t* bytes, size_t size,
                           std::optional<uint32_t> transparentRgb) {
     DecodedImage image;
-    if (BmpHeaderProblem(bytes, size) != nullptr) {
+    if (const char* problem = BmpHeaderProblem(bytes, size)) {
+        image.problem = problem;
         return image;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes, int(size));
     if (stream == nullptr) {
+        image.problem = SDL_GetError();
         return image;
     }
     SurfacePtr decoded(SDL_LoadBMP_RW(stream, 1));
     if (!decoded) {
+        image.problem = SDL_GetError();
         return image;
     }
     SurfacePtr pixels(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!pixels) {
+        image.problem = SDL_GetError();
         return image;
     }
     decoded.reset();
@@ -48,17 +55,21 @@ DecodedImage DecodeBitmap(const uint8_t* bytes, size_t size,
     return image;
 }
 
-std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path) {
+std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path, std::string& problem) {
     // Non-blocking open and a regular-file test: a pipe or a device under the
     // name must not hang the load.
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
+        problem = strerror(errno);
         return std::nullopt;
     }
     std::optional<std::vector<uint8_t>> bytes;
     struct stat status {};
-    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
-        uint64_t(status.st_size) <= BmpFileLimit) {
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
+        problem = "not a regular file";
+    } else if (uint64_t(status.st_size) > BmpFileLimit) {
+        problem = "larger than any bitmap the program shows";
+    } else {
         std::vector<uint8_t> data(size_t(status.st_size));
         size_t done = 0;
         while (done < data.size()) {
@@ -70,6 +81,8 @@ std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path) {
         }
         if (done == data.size()) {
             bytes = std::move(data);
+        } else {
+            problem = "the file could not be read to its end";
         }
     }
     close(file);

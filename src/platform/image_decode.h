@@ -14,6 +14,7 @@
 struct DecodedImage {
     SurfacePtr pixels; // ARGB8888
     bool anyTransparent = false;
+    std::string problem; // why there are no pixels
 };
 
 // Null pixels when the bytes are no bitmap the engine accepts.
@@ -22,5 +23,5 @@ DecodedImage DecodeBitmap(const uint8_t* bytes, size_t size,
                           std::optional<uint32_t> transparentRgb);
 
 // The whole file at path, or nothing when it cannot be read or is larger
-// than any bitmap the engine accepts.
-std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path);
+// than any bitmap the engine accepts, with the reason in problem.
+std::optional<std::vector<uint8_t>> ReadImageFile(const std::string& path, std::string& problem);

@@ -1,40 +1,69 @@
-// Texts: the system's sans-serif face at the size the panel's digits need,
-// black ink by default of the program, rendered once per (text, colour) and
-// kept as textures.
+// Texts: words in the system's sans-serif face, numbers in its condensed
+// face, black ink by default of the program, rendered once per (text,
+// colour) and kept as textures.
 #include "platform/engine_state.h"
 #include "platform/font_lookup.h"
 
 namespace {
 
-// The size is chosen so that four digits fit on a 31-pixel speed button
-// with room around them.
+// Sizes are chosen by how wide four digits come out. Words keep the size at
+// which four digits fit a 31-pixel speed button. Numbers stand closer: the
+// detailed view puts a cell's costs 25 pixels apart, so four digits must
+// leave a clear gap before the next number.
 constexpr int TextLargestSize = 14;
 constexpr int TextSmallestSize = 6;
-constexpr int TextFourDigitsWidth = 24;
+constexpr int TextWordsFourDigitsWidth = 24;
+constexpr int TextNumbersFourDigitsWidth = 22;
 constexpr int TextLineHeight = 15;
 
 // A screen draws a few dozen distinct texts; an unbounded run of changing
 // numbers must not grow the cache for ever.
 constexpr size_t TextCacheLimit = 4096;
 
-// fontconfig takes tens of milliseconds to answer; the face does not change
-// while the process runs, so the answer is kept across engine restarts.
+// fontconfig takes tens of milliseconds to answer; the faces do not change
+// while the process runs, so the answers are kept across engine restarts.
 const std::string& SansSerifFontPath() {
     static const std::string path = FindSansSerifFont();
     return path;
 }
 
-void ChooseFontSize(TTF_Font* font) {
+const std::string& CondensedFontPath() {
+    static const std::string path = FindCondensedSansSerifFont();
+    return path;
+}
+
+void ChooseFontSize(TTF_Font* font, int fourDigitsWidth) {
     for (int size = TextLargestSize; size >= TextSmallestSize; --size) {
         if (TTF_SetFontSize(font, size) != 0) {
             continue;
         }
         int width = 0, height = 0;
-        if (TTF_SizeUTF8(font, "8888", &width, &height) == 0 && width <= TextFourDigitsWidth &&
+        if (TTF_SizeUTF8(font, "8888", &width, &height) == 0 && width <= fourDigitsWidth &&
             TTF_FontHeight(font) <= TextLineHeight) {
             return;
         }
     }
+}
+
+bool OpenFace(const std::string& path, const char* asked, int fourDigitsWidth, FontPtr& font,
+              std::string& error) {
+    if (path.empty()) {
+        error = std::string("no font: fontconfig found no face for \"") + asked + "\"";
+        return false;
+    }
+    font.reset(TTF_OpenFont(path.c_str(), TextLargestSize));
+    if (!font) {
+        error = "cannot open the font " + path + ": " + TTF_GetError();
+        return false;
+    }
+    ChooseFontSize(font.get(), fourDigitsWidth);
+    return true;
+}
+
+bool IsNumber(const std::string& text) {
+    const size_t digits = text.starts_with('-') ? 1 : 0;
+    return text.size() > digits &&
+           text.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 std::string CacheKey(const std::string& text, uint32_t color) {
@@ -50,29 +79,22 @@ bool OpenFont(std::string& error) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
     }
-    const std::string& path = SansSerifFontPath();
-    if (path.empty()) {
-        error = "fontconfig found no sans-serif font";
-        return false;
-    }
-    engine.font.reset(TTF_OpenFont(path.c_str(), TextLargestSize));
-    if (!engine.font) {
-        error = "cannot open the font " + path + ": " + TTF_GetError();
-        return false;
-    }
-    ChooseFontSize(engine.font.get());
-    return true;
+    return OpenFace(SansSerifFontPath(), FontSansSerif, TextWordsFourDigitsWidth, engine.font,
+                    error) &&
+           OpenFace(CondensedFontPath(), FontCondensedSansSerif, TextNumbersFourDigitsWidth,
+                    engine.numberFont, error);
 }
 
 const CachedText* TextPicture(const std::string& text, uint32_t color) {
-    if (text.empty() || !engine.font) {
+    TTF_Font* font = IsNumber(text) ? engine.numberFont.get() : engine.font.get();
+    if (text.empty() || font == nullptr) {
         return nullptr;
     }
     auto [entry, isNew] = engine.textCache.try_emplace(CacheKey(text, color));
     if (isNew) {
         // Opaque ink whatever the alpha byte says: texts are never see-through.
         const SDL_Color ink{Uint8(color >> 16), Uint8(color >> 8), Uint8(color), 255};
-        SurfacePtr surface(TTF_RenderUTF8_Blended(engine.font.get(), text.c_str(), ink));
+        SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), ink));
         if (surface) {
             entry->second.texture.reset(
                 SDL_CreateTextureFromSurface(engine.renderer.get(), surface.get()));

@@ -22,23 +22,19 @@ void SleepUntilMicros(uint64_t when) {
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(when)));
 }
 
-// Holds the presents to the pace: by the clock where the renderer did not
-// wait for the retrace, and always for frames that needed no drawing. A
-// present that did wait is still held to three quarters of a frame, against
-// drivers that only say they wait.
-void KeepPace(bool waitedForRetrace) {
-    const int rate = PaceRate();
-    const uint64_t interval = 1000000u / uint64_t(rate);
-    uint64_t now = NowMicros();
-    if (waitedForRetrace && rate == 60) {
-        const uint64_t earliest = engine.nextPaceMicros - interval / 4;
-        if (now < earliest) {
-            SleepUntilMicros(earliest);
-            now = earliest;
-        }
-        engine.nextPaceMicros = now + interval;
-        return;
-    }
+// Rounded up: sixty intervals then span a little more than a second, so no
+// second holds more than sixty-one presents.
+uint64_t PaceIntervalMicros() {
+    const uint64_t rate = uint64_t(PaceRate());
+    return (1000000u + rate - 1) / rate;
+}
+
+// Waits for the next 1/60 s deadline on the engine's clock. Deadlines, not
+// gaps, so waits do not add up to a drift; one that was missed starts a new
+// series from now rather than letting the frames catch up in a burst.
+void WaitForDeadline() {
+    const uint64_t interval = PaceIntervalMicros();
+    const uint64_t now = NowMicros();
     if (now < engine.nextPaceMicros) {
         SleepUntilMicros(engine.nextPaceMicros);
         engine.nextPaceMicros += interval;
@@ -54,11 +50,23 @@ uint64_t BackendClockMicros() {
 }
 
 void BackendPresent(const Frame& frame, bool changed) {
-    if (changed) {
+    if (changed && windowed.vsync) {
+        // The present itself waits for the retrace; the frames that follow,
+        // changed or not, keep its pace from here.
         ComposeFrame(frame);
         SDL_RenderPresent(engine.renderer.get());
+        engine.nextPaceMicros = NowMicros() + PaceIntervalMicros();
+        return;
     }
-    KeepPace(changed && windowed.vsync);
+    // Composed before the wait, shown after it: the present lands on the
+    // deadline whatever the drawing took.
+    if (changed) {
+        ComposeFrame(frame);
+    }
+    WaitForDeadline();
+    if (changed) {
+        SDL_RenderPresent(engine.renderer.get());
+    }
 }
 
 void BackendWait(int milliseconds) {

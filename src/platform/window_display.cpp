@@ -1,5 +1,6 @@
 // The window backend's display settings (platform_window): the logical size
-// the frames are letterboxed to, full screen and the maximised window.
+// the frames are letterboxed to, full screen, the maximised window, and the
+// repaints of a window whose close was requested.
 #include "platform/backend.h"
 #include "platform/engine_state.h"
 #include "platform/window_manager.h"
@@ -7,9 +8,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The window opens untitled and takes the program's name with its display
+// mode, at set-up, so that task bars and window switchers can name it.
+constexpr const char* WindowTitle = "Path Search Visualiser";
+
+} // namespace
+
 void BackendSetDisplayMode(int width, int height) {
     // Letterboxed with the aspect kept; SDL maps mouse events into this space.
     SDL_RenderSetLogicalSize(engine.renderer.get(), width, height);
+    SDL_SetWindowTitle(windowed.window.get(), WindowTitle);
 }
 
 void BackendSetFullScreen() {
@@ -34,5 +44,15 @@ void BackendMaximizeWindow() {
     // A full-screen window is already as large as it gets.
     if (!windowed.fullScreen) {
         SDL_MaximizeWindow(windowed.window.get());
+    }
+}
+
+void BackendKeepWindowPainted() {
+    SDL_PumpEvents();
+    SDL_Event events[16];
+    // Any event of the window itself may mean that its picture was lost or
+    // that it changed shape: it is drawn afresh.
+    while (SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+        RedrawSoon();
     }
 }

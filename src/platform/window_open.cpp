@@ -5,6 +5,7 @@
 #include "platform/window_manager.h"
 #include "platform/window_state.h"
 
+#include <cstdlib>
 #include <string_view>
 
 WindowState windowed;
@@ -39,6 +40,38 @@ bool RendersOnTheCpu(SDL_Renderer* renderer) {
            device.find("swrast") != std::string_view::npos;
 }
 
+// Only a driver on a graphics card waits for a retrace that exists. The
+// software renderer and a GL that rasterises on the CPU accept the vsync
+// flag and then present as fast as they are called (under Xvfb, with no
+// screen behind it, there is no retrace at all); those are paced by the
+// clock instead.
+bool RetraceIsReal(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           (info.flags & SDL_RENDERER_ACCELERATED) != 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0 && !RendersOnTheCpu(renderer);
+}
+
+// Names what was tried: a display that is set but could not be reached is a
+// different trouble from none being set at all.
+std::string NoDisplayReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string tried;
+    if (x11 != nullptr && *x11 != '\0') {
+        tried = std::string("the X display ") + x11 + " (DISPLAY)";
+    }
+    if (wayland != nullptr && *wayland != '\0') {
+        tried += (tried.empty() ? "" : " nor ") + std::string("the Wayland display ") + wayland +
+                 " (WAYLAND_DISPLAY)";
+    }
+    if (tried.empty()) {
+        return "cannot open the window: no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
+    }
+    return "cannot open the window: cannot reach " + tried;
+}
+
 } // namespace
 
 bool BackendOpen(std::string& error) {
@@ -54,14 +87,14 @@ bool BackendOpen(std::string& error) {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") &&
         SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-        error = "no display to open a window on (is DISPLAY set?)";
+        error = NoDisplayReason();
         return false;
     }
     windowed.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            WindowWidth, WindowHeight,
                                            SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
     if (!windowed.window) {
-        error = SdlError("cannot open a window");
+        error = SdlError("cannot open the window");
         return false;
     }
     // Where OpenGL could only rasterise on the CPU, SDL's software renderer
@@ -84,9 +117,7 @@ bool BackendOpen(std::string& error) {
         error = SdlError("cannot create a renderer");
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(engine.renderer.get(), &info);
-    windowed.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    windowed.vsync = RetraceIsReal(engine.renderer.get());
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 struct WindowState {
     WindowPtr window;
-    bool vsync = false;      // the renderer waits for the retrace
+    bool vsync = false;      // the renderer waits for a real retrace
     bool fullScreen = false; // SetFullScreen has covered the screen
 };
 

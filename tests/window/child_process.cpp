@@ -123,6 +123,8 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const ChildOption
     std::vector<std::string> args = argv;
     args[0] = FindProgram(args[0]);
     std::vector<std::string> variables = ChildEnvironment(options.display);
+    variables.insert(variables.end(), options.extraEnvironment.begin(),
+                     options.extraEnvironment.end());
     std::vector<char*> argPointers = Pointers(args);
     std::vector<char*> envPointers = Pointers(variables);
 

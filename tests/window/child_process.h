@@ -26,6 +26,8 @@ struct ChildOptions {
     std::string outputFile;        // stdout and stderr; empty: /dev/null
     int stdoutFd = -1;             // if set, stdout goes here instead
     std::vector<int> inheritedFds; // kept open across exec
+    // "NAME=value" entries added to the test's own environment.
+    std::vector<std::string> extraEnvironment;
 };
 
 class ChildProcess {

@@ -176,8 +176,9 @@ TEST_F(OtherWindowTest, AClickInAWindowOverTheGridPaintsNothing) {
     {
         CoverWindow cover;
         std::string error;
-        ASSERT_TRUE(cover.Show(session.Display(), CellLeft(small, under.first) - 30,
-                               CellTop(small, under.second) - 30, 80, 80, error))
+        ASSERT_TRUE(cover.Show(
+            session.Display(),
+            {CellLeft(small, under.first) - 30, CellTop(small, under.second) - 30, 80, 80}, error))
             << error;
         session.Xdo({"mousemove", Number(CellCentreX(small, under.first) + 5),
                      Number(CellCentreY(small, under.second) + 5), "sleep", "0.2", "mousedown", "1",

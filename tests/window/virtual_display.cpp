@@ -39,7 +39,7 @@ bool AwaitReady(int fd, ChildProcess& server, Milliseconds timeout) {
 
 } // namespace
 
-bool VirtualDisplay::Start(std::string& error) {
+bool VirtualDisplay::Start(std::string& error, int width, int height) {
     // Spread the first guess by process, then walk on past taken numbers;
     // Xvfb's own lock settles a race between two tests on one number.
     const int first = DisplayBase + int(getpid() % DisplaySpread);
@@ -62,8 +62,8 @@ bool VirtualDisplay::Start(std::string& error) {
         options.inheritedFds = {ready[1]};
         const bool started =
             server.Start({"Xvfb", candidate, "-screen", "0",
-                          std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24",
-                          "-nolisten", "tcp", "-noreset", "-displayfd", std::to_string(ready[1])},
+                          std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten",
+                          "tcp", "-noreset", "-displayfd", std::to_string(ready[1])},
                          options, error);
         close(ready[1]);
         if (!started) {

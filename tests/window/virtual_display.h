@@ -14,7 +14,7 @@ constexpr int ScreenHeight = 768;
 class VirtualDisplay {
   public:
     // False with the reason in error when no server could be started.
-    bool Start(std::string& error);
+    bool Start(std::string& error, int width = ScreenWidth, int height = ScreenHeight);
     // ":N"
     const std::string& Name() const { return name; }
 

@@ -59,16 +59,7 @@ INSTANTIATE_TEST_SUITE_P(WindowClose, CloseAtOnceTest, testing::ValuesIn(PlainCa
                              return std::string(testInfo.param.name);
                          });
 
-// A run under way: a long search over the big cells' serpentine from (1, 1)
-// to (1, 9). Every way there passes the gaps at (20, 2), (1, 4), (20, 6)
-// and (1, 8), 19 steps apart, and then steps down once: at least 77 steps,
-// so at least 77 expansions and 76 path cells, each with its delay.
-constexpr Cell RunStart = {1, 1};
-constexpr Cell RunFinish = {1, 9};
-constexpr int SerpentineWalls = 114;
-constexpr int LeastExpansions = 77;
-constexpr int LeastPathCells = 76;
-
+// A run under way: the serpentine run of the fixture.
 struct RunCase {
     const char* name;
     int searchSpeed; // 1 to 4
@@ -96,23 +87,7 @@ int Progress(const CellMap& map, bool path) {
 TEST_P(CloseDuringRunTest, FinishesWithoutItsDelays) {
     const RunCase& run = GetParam();
     const CellSize big = CellSize::Big;
-    ASSERT_NO_FATAL_FAILURE(OpenGrid());
-    ASSERT_NO_FATAL_FAILURE(SwitchToBigCells());
-    session.TapKey("2");
-    PlaceStart(big, RunStart);
-    PlaceFinish(big, RunFinish);
-    ClickButton(SearchSpeedButtons[run.searchSpeed - 1]);
-    ClickButton(PathSpeedButtons[run.pathSpeed - 1]);
-    CellMap before;
-    ASSERT_TRUE(session.WaitForScreen(
-        [&](const Picture& shot) {
-            before = ReadCells(shot, big, true);
-            return before.Count(Look::Wall) == SerpentineWalls &&
-                   before.At(RunStart.first, RunStart.second) == Look::Start &&
-                   before.At(RunFinish.first, RunFinish.second) == Look::Finish;
-        },
-        ScreenTimeout))
-        << Describe(before);
+    ASSERT_NO_FATAL_FAILURE(PrepareSerpentineRun(run.searchSpeed, run.pathSpeed));
 
     ClickButton(SearchButton);
     CellMap atClose;

@@ -61,9 +61,13 @@ void WindowTest::SetUp() {
     std::filesystem::create_directories(output);
     logFile = output + "/" + TestName() + ".log";
     std::string error;
-    ASSERT_TRUE(session.Start(logFile, error)) << error << "\nprogram output: " << logFile;
+    ASSERT_TRUE(session.Start(logFile, error, sessionOptions))
+        << error << "\nprogram output: " << logFile;
     // Xvfb starts with the pointer in the middle of the screen, on Exit.
     session.MoveTo(5, 5);
+    if (!awaitTitle) {
+        return;
+    }
     ASSERT_TRUE(
         session.WaitForScreen([](const Picture& shot) { return TitleShown(shot); }, TitleTimeout))
         << "the title screen did not appear";
@@ -132,6 +136,27 @@ void WindowTest::SwitchToBigCells() {
     ASSERT_TRUE(GridScreenShown(shot, CellSize::Big)) << "no big-cell background";
     EXPECT_TRUE(ChoiceShown(shot, BigButton, true) && ChoiceShown(shot, SmallButton, false))
         << "the size buttons do not show Big as chosen";
+}
+
+void WindowTest::PrepareSerpentineRun(int searchSpeed, int pathSpeed) {
+    const CellSize big = CellSize::Big;
+    ASSERT_NO_FATAL_FAILURE(OpenGrid());
+    ASSERT_NO_FATAL_FAILURE(SwitchToBigCells());
+    session.TapKey("2");
+    PlaceStart(big, RunStart);
+    PlaceFinish(big, RunFinish);
+    ClickButton(SearchSpeedButtons[searchSpeed - 1]);
+    ClickButton(PathSpeedButtons[pathSpeed - 1]);
+    CellMap before;
+    ASSERT_TRUE(session.WaitForScreen(
+        [&](const Picture& shot) {
+            before = ReadCells(shot, big, true);
+            return before.Count(Look::Wall) == SerpentineWalls &&
+                   before.At(RunStart.first, RunStart.second) == Look::Start &&
+                   before.At(RunFinish.first, RunFinish.second) == Look::Finish;
+        },
+        ScreenTimeout))
+        << Describe(before);
 }
 
 CellMap WindowTest::ShownCells(CellSize size, bool gridLines) {

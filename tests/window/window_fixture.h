@@ -37,6 +37,16 @@ bool PictureShown(const Picture& shot, int image, int x, int y);
 // over the picture, so only the rows above the digit are compared.
 bool ChoiceShown(const Picture& shot, const ButtonRect& button, bool chosen);
 
+// A long run: a search over the big cells' serpentine from (1, 1) to
+// (1, 9). Every way there passes the gaps at (20, 2), (1, 4), (20, 6) and
+// (1, 8), 19 steps apart, and then steps down once: at least 77 steps, so
+// at least 77 expansions and 76 path cells, each with its delay.
+constexpr Cell RunStart = {1, 1};
+constexpr Cell RunFinish = {1, 9};
+constexpr int SerpentineWalls = 114;
+constexpr int LeastExpansions = 77;
+constexpr int LeastPathCells = 76;
+
 class WindowTest : public testing::Test {
   protected:
     void SetUp() override;
@@ -54,6 +64,9 @@ class WindowTest : public testing::Test {
     void PlaceFinish(CellSize size, Cell cell);
     // Clicks Big and waits for the big grid, all cells empty.
     void SwitchToBigCells();
+    // From the title: the serpentine run set up at these speeds (1 to 4),
+    // waiting until the grid shows its walls, start and finish.
+    void PrepareSerpentineRun(int searchSpeed, int pathSpeed);
 
   protected:
     // What the cells show now.
@@ -73,4 +86,9 @@ class WindowTest : public testing::Test {
 
     WindowSession session;
     std::string logFile;
+    // Set by a test's own fixture before SetUp: how the program is started,
+    // and whether it must have shown the title, unscaled, by the time the
+    // test begins.
+    SessionOptions sessionOptions;
+    bool awaitTitle = true;
 };

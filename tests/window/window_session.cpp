@@ -22,15 +22,17 @@ const std::string SettleSeconds = "0.1";
 
 } // namespace
 
-bool WindowSession::Start(const std::string& logFile, std::string& error) {
-    if (!display.Start(error)) {
+bool WindowSession::Start(const std::string& logFile, std::string& error,
+                          const SessionOptions& how) {
+    if (!display.Start(error, how.screenWidth, how.screenHeight)) {
         return false;
     }
     ChildOptions options;
-    options.workingDirectory = ProgramDirectory();
+    options.workingDirectory =
+        how.workingDirectory.empty() ? ProgramDirectory() : how.workingDirectory;
     options.display = display.Name();
     options.outputFile = logFile;
-    if (!program.Start({ProgramPath()}, options, error)) {
+    if (!program.Start({how.program.empty() ? ProgramPath() : how.program}, options, error)) {
         return false;
     }
     const auto deadline = Clock::now() + WindowTimeout;

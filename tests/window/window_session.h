@@ -11,13 +11,22 @@
 #include <functional>
 #include <string>
 
+// How a session runs the program; the defaults are a user's plain start.
+struct SessionOptions {
+    std::string program;          // empty: the built program
+    std::string workingDirectory; // empty: the program's own folder
+    int screenWidth = ScreenWidth;
+    int screenHeight = ScreenHeight;
+};
+
 class WindowSession {
   public:
     // False with the reason in error when the server, the program or its
     // window did not come up.
-    bool Start(const std::string& logFile, std::string& error);
+    bool Start(const std::string& logFile, std::string& error, const SessionOptions& options = {});
 
     const std::string& Display() const { return display.Name(); }
+    unsigned long Window() const { return window; }
     ChildProcess& Program() { return program; }
 
     // Runs xdotool with these arguments; false (and a test failure) when it fails.
