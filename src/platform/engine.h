@@ -24,11 +24,12 @@ void DisableEscapeQuit();
 bool CheckRunning();
 void RefreshScreen();
 
-// Images, each kept under its number until the program ends. A load that
-// fails (missing, unreadable or damaged file) leaves the number empty; a
-// sprite cannot be made with an empty number and shows nothing while its
-// number is empty. The transparent colour, none until set, applies to the
-// images loaded after it.
+// Images, each kept under its number until the program ends. A relative file
+// name is looked for in the working directory, then in the program's own
+// folder. A load that fails (missing, unreadable or damaged file) says so in
+// one line on standard error and leaves the number empty; a sprite cannot be
+// made with an empty number and shows nothing while its number is empty. The
+// transparent colour, none until set, applies to the images loaded after it.
 void LoadImage(const char* fileName, int image);
 void SetTransparentColor(int red, int green, int blue);
 
@@ -40,7 +41,7 @@ void SetSpritePriority(int sprite, int priority);
 int CheckSpriteExists(int sprite);
 void DrawSpritesFirst();
 
-// Text, drawn in the default sans-serif font.
+// Text, drawn in the default sans-serif font; numbers in its condensed face.
 void DrawTextAt(int x, int y, const std::string& text);
 std::string IntegerToString(int value);
 void SetInkColors(uint32_t foreground, uint32_t background);
