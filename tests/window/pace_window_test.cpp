@@ -38,4 +38,31 @@ TEST_F(PaceTest, AWholeSearchPresentsAtMostSixtyOneFramesInAnySecond) {
     EXPECT_LE(count->mostInOneSecond, MostPresentsInOneSecond);
 }
 
+// After a close request the run goes on without its delays, as fast as the
+// presents may follow each other: still no more than sixty-one a second.
+TEST_F(PaceTest, AfterACloseTheRunStillPresentsAtMostSixtyOneFramesInAnySecond) {
+    ASSERT_NO_FATAL_FAILURE(PrepareSerpentineRun(1, 1));
+    PresentCounter counter;
+    std::string error;
+    ASSERT_TRUE(counter.Start(session.Display(), logFile + ".presents", error)) << error;
+    ClickButton(SearchButton);
+    CellMap cells;
+    ASSERT_TRUE(session.WaitForScreen(
+        [&](const Picture& shot) {
+            cells = ReadCells(shot, CellSize::Big, true);
+            return cells.Count(Look::Closed) > 0;
+        },
+        ScreenTimeout))
+        << "the search did not begin\n"
+        << Describe(cells);
+    ASSERT_TRUE(session.RequestClose());
+    const std::optional<ProcessEnd> end = WaitForExit();
+    ASSERT_TRUE(end.has_value()) << "the program did not end after the close";
+    const std::optional<PresentCount> count = counter.Finish(error);
+    ASSERT_TRUE(count.has_value()) << error;
+    std::cout << count->presents << " presents, at most " << count->mostInOneSecond
+              << " in one second\n";
+    EXPECT_LE(count->mostInOneSecond, MostPresentsInOneSecond);
+}
+
 } // namespace
