@@ -29,17 +29,24 @@ uint64_t PaceIntervalMicros() {
     return (1000000u + rate - 1) / rate;
 }
 
-// Waits for the next 1/60 s deadline on the engine's clock. Deadlines, not
-// gaps, so waits do not add up to a drift; one that was missed starts a new
-// series from now rather than letting the frames catch up in a burst.
+// How late a wake-up may come and still count as on time: about what the
+// system's timers add to a sleep.
+constexpr uint64_t PaceSlackMicros = 2000;
+
+// Waits for the next 1/60 s deadline on the engine's clock. On time, the
+// next deadline follows this one, so the pace does not drift. Late (a long
+// frame, a busy machine), a new series starts from now: frames never catch
+// up in a burst, and no two presents come closer than an interval less the
+// slack.
 void WaitForDeadline() {
-    const uint64_t interval = PaceIntervalMicros();
-    const uint64_t now = NowMicros();
-    if (now < engine.nextPaceMicros) {
+    if (NowMicros() < engine.nextPaceMicros) {
         SleepUntilMicros(engine.nextPaceMicros);
-        engine.nextPaceMicros += interval;
+    }
+    const uint64_t now = NowMicros();
+    if (now <= engine.nextPaceMicros + PaceSlackMicros) {
+        engine.nextPaceMicros += PaceIntervalMicros();
     } else {
-        engine.nextPaceMicros = now + interval;
+        engine.nextPaceMicros = now + PaceIntervalMicros();
     }
 }
 
