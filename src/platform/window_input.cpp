@@ -103,7 +103,11 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        if (!engine.closed && !pending.close) {
+        // No pump follows a close, but the window stays until the process
+        // ends and is still drawn afresh when uncovered.
+        if (engine.closed) {
+            RedrawSoon();
+        } else {
             pending.redraw = true;
         }
         break;
