@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
           fonts-dejavu-core fonts-dejavu-extra libgtest-dev libbenchmark-dev xvfb xdotool imagemagick
-          x11-utils libx11-dev "$@")
+          x11-utils libx11-dev libxdamage1 "$@")
 
 missing=()
 for package in "${packages[@]}"; do
