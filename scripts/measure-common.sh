@@ -68,3 +68,15 @@ open_grid_screen() {
 # A small-cell centre and a big-cell centre, in display pixels.
 small_cell() { echo "$((50 + ($1 - 1) * 20 + 10)) $((50 + ($2 - 1) * 20 + 10))"; }
 big_cell() { echo "$((50 + ($1 - 1) * 50 + 25)) $((50 + ($2 - 1) * 50 + 25))"; }
+
+# The program's CPU time (utime + stime from /proc/PID/stat) over the next
+# $1 seconds, as "P% of one core over N s (T ticks at H a second)".
+cpu_over() { # seconds
+    local hertz before after
+    hertz=$(getconf CLK_TCK)
+    before=$(awk '{ print $14 + $15 }' "/proc/$program_pid/stat")
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' "/proc/$program_pid/stat")
+    awk -v d=$((after - before)) -v hz="$hertz" -v s="$1" \
+        'BEGIN { printf "%.1f%% of one core over %d s (%d ticks at %d a second)", d / hz / s * 100, s, d, hz }'
+}

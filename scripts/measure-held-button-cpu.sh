@@ -13,11 +13,7 @@ wait_for_pixel 20 100 100 "$title"
 xdotool mousemove 629 299 sleep 0.2 mousedown 1 # on Show, held
 sleep 1
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-hertz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep 10
-after=$(ticks)
+cpu=$(cpu_over 10)
 xdotool mouseup 1
 wait_for_change 20 100 100 "$title" # the release still opens the grid
-echo "title button held: $(awk -v d=$((after - before)) -v hz="$hertz" 'BEGIN { printf "%.1f", d / hz / 10 * 100 }')% of one core over 10 s ($((after - before)) ticks at $hertz a second)"
+echo "title button held: $cpu"

@@ -11,10 +11,6 @@ open_grid_screen
 xdotool mousemove 640 760 # under the grid, over no control and no text
 sleep 2
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
-hertz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep 10
-after=$(ticks)
+cpu=$(cpu_over 10)
 tap Escape # nothing on the grid screen; the program is ended with the script
-echo "idle grid screen: $(awk -v d=$((after - before)) -v hz="$hertz" 'BEGIN { printf "%.1f", d / hz / 10 * 100 }')% of one core over 10 s ($((after - before)) ticks at $hertz a second)"
+echo "idle grid screen: $cpu"
