@@ -17,8 +17,8 @@ void BackendClose();
 // it; an unchanged frame needs no composing, only the pace.
 void BackendPresent(const Frame& frame, bool changed);
 void BackendPumpMessages();
-// After a close request: takes only the window's own events, so that a
-// window uncovered meanwhile is drawn again, and leaves every other message.
+// After a close request: no message reaches the program any more, but a
+// window uncovered meanwhile is drawn again.
 void BackendKeepWindowPainted();
 void BackendWait(int milliseconds);
 

@@ -1,6 +1,5 @@
 // The window backend's display settings (platform_window): the logical size
-// the frames are letterboxed to, full screen, the maximised window, and the
-// repaints of a window whose close was requested.
+// the frames are letterboxed to, full screen and the maximised window.
 #include "platform/backend.h"
 #include "platform/engine_state.h"
 #include "platform/window_manager.h"
@@ -44,15 +43,5 @@ void BackendMaximizeWindow() {
     // A full-screen window is already as large as it gets.
     if (!windowed.fullScreen) {
         SDL_MaximizeWindow(windowed.window.get());
-    }
-}
-
-void BackendKeepWindowPainted() {
-    SDL_PumpEvents();
-    SDL_Event events[16];
-    // Any event of the window itself may mean that its picture was lost or
-    // that it changed shape: it is drawn afresh.
-    while (SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
-        RedrawSoon();
     }
 }

@@ -196,6 +196,12 @@ void BackendReadDevices() {
     Drain();
 }
 
+void BackendKeepWindowPainted() {
+    // The same drain as a read: after a close it takes no message, and an
+    // uncovered window is drawn afresh.
+    Drain();
+}
+
 void BackendYield() {
     // A read a millisecond: a release is still seen within about one, and a
     // held button costs a few per cent of a core (measured against
