@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    const std::string font = FindSansSerifFont();
+    const std::string font = FindSansSerifFaces().plain;
     if (font.empty() || !OpenFontFile(font)) {
         std::fprintf(stderr, "make-pictures: no sans-serif font (fontconfig found '%s')\n",
                      font.c_str());

@@ -6,11 +6,7 @@
 
 namespace {
 
-std::string FindFont(const char* name) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) {
-        return {};
-    }
+std::string MatchFile(FcConfig* config, const char* name) {
     std::string path;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (pattern != nullptr) {
@@ -27,16 +23,19 @@ std::string FindFont(const char* name) {
         }
         FcPatternDestroy(pattern);
     }
-    FcConfigDestroy(config);
     return path;
 }
 
 } // namespace
 
-std::string FindSansSerifFont() {
-    return FindFont(FontSansSerif);
-}
-
-std::string FindCondensedSansSerifFont() {
-    return FindFont(FontCondensedSansSerif);
+SansSerifFaces FindSansSerifFaces() {
+    // Loading the configuration is most of the cost: one load answers both.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) {
+        return {};
+    }
+    SansSerifFaces faces{MatchFile(config, FontSansSerif),
+                         MatchFile(config, FontCondensedSansSerif)};
+    FcConfigDestroy(config);
+    return faces;
 }

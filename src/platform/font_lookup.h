@@ -9,9 +9,12 @@
 constexpr const char* FontSansSerif = "sans-serif";
 constexpr const char* FontCondensedSansSerif = "sans-serif:width=75";
 
-// The file of the face that fontconfig picks for "sans-serif", or an empty
-// string when fontconfig finds none.
-std::string FindSansSerifFont();
-// The same for a condensed sans-serif face (DejaVu Sans Condensed where
-// DejaVu is the sans-serif family); fontconfig gives the nearest width it has.
-std::string FindCondensedSansSerifFont();
+// The files of the faces that fontconfig picks for "sans-serif" and for a
+// condensed sans-serif (DejaVu Sans Condensed where DejaVu is the sans-serif
+// family; fontconfig gives the nearest width it has); empty strings where
+// fontconfig finds none.
+struct SansSerifFaces {
+    std::string plain;
+    std::string condensed;
+};
+SansSerifFaces FindSansSerifFaces();

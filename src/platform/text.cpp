@@ -22,14 +22,9 @@ constexpr size_t TextCacheLimit = 4096;
 
 // fontconfig takes tens of milliseconds to answer; the faces do not change
 // while the process runs, so the answers are kept across engine restarts.
-const std::string& SansSerifFontPath() {
-    static const std::string path = FindSansSerifFont();
-    return path;
-}
-
-const std::string& CondensedFontPath() {
-    static const std::string path = FindCondensedSansSerifFont();
-    return path;
+const SansSerifFaces& Faces() {
+    static const SansSerifFaces faces = FindSansSerifFaces();
+    return faces;
 }
 
 void ChooseFontSize(TTF_Font* font, int fourDigitsWidth) {
@@ -79,9 +74,8 @@ bool OpenFont(std::string& error) {
         error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return false;
     }
-    return OpenFace(SansSerifFontPath(), FontSansSerif, TextWordsFourDigitsWidth, engine.font,
-                    error) &&
-           OpenFace(CondensedFontPath(), FontCondensedSansSerif, TextNumbersFourDigitsWidth,
+    return OpenFace(Faces().plain, FontSansSerif, TextWordsFourDigitsWidth, engine.font, error) &&
+           OpenFace(Faces().condensed, FontCondensedSansSerif, TextNumbersFourDigitsWidth,
                     engine.numberFont, error);
 }
 
