@@ -139,6 +139,16 @@ bool LooksAlike(CellSize size, bool gridLines, int column, int row, char a, char
     return Shows(first, 0, 0, second);
 }
 
+void AddWalls(CellMap& map, bool (*looks)(int columns, int rows, int column, int row)) {
+    for (int column = 1; column <= map.columns; ++column) {
+        for (int row = 1; row <= map.rows; ++row) {
+            if (looks(map.columns, map.rows, column, row)) {
+                map.Set(column, row, Look::Wall);
+            }
+        }
+    }
+}
+
 bool Matches(const CellMap& expected, const CellMap& shown, bool gridLines) {
     if (expected.size != shown.size || expected.looks.size() != shown.looks.size()) {
         return false;

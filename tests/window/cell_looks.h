@@ -45,6 +45,10 @@ bool LooksAlike(CellSize size, bool gridLines, int column, int row, char a, char
 // Whether the screen's map shows what is expected, with that allowance.
 bool Matches(const CellMap& expected, const CellMap& shown, bool gridLines);
 
+// A wall on every cell that a wall pattern's look puts one on (the looks of
+// wall_pattern_looks.h).
+void AddWalls(CellMap& map, bool (*looks)(int columns, int rows, int column, int row));
+
 // The map as text, one line per row, for failure messages.
 std::string Describe(const CellMap& map);
 // The cells in which two maps differ, "(c, r) expected X, shown Y".

@@ -10,17 +10,6 @@ namespace {
 
 using GridEditingWindowTest = WindowTest;
 
-// A wall on every cell that the pattern's look puts one on.
-void AddWalls(CellMap& map, bool (*looks)(int columns, int rows, int column, int row)) {
-    for (int column = 1; column <= map.columns; ++column) {
-        for (int row = 1; row <= map.rows; ++row) {
-            if (looks(map.columns, map.rows, column, row)) {
-                map.Set(column, row, Look::Wall);
-            }
-        }
-    }
-}
-
 void RemoveWalls(CellMap& map) {
     for (char& look : map.looks) {
         if (look == Look::Wall) {

@@ -46,25 +46,16 @@ class QuickPressTest : public WindowTest {
     void FlipsASwitchOnce() {
         ASSERT_NO_FATAL_FAILURE(OpenGrid());
         QuickClick(StepByStepSwitch);
-        auto on = [](const Picture& shot) {
-            return PictureShown(shot, Image::StepByStepOn, StepByStepSwitch.left,
-                                StepByStepSwitch.top + 1);
-        };
-        ASSERT_TRUE(session.WaitForScreen(on, ScreenTimeout)) << "the switch did not flip";
-        EXPECT_TRUE(session.KeepsShowing(on, session.QuietTime())) << "the switch flipped back";
+        ASSERT_TRUE(session.WaitForScreen(StepByStepOnShown, ScreenTimeout))
+            << "the switch did not flip";
+        EXPECT_TRUE(session.KeepsShowing(StepByStepOnShown, session.QuietTime()))
+            << "the switch flipped back";
     }
 
     void WritesThePatternOfKeyTwo() {
         ASSERT_NO_FATAL_FAILURE(OpenGrid());
-        const CellGeometry grid = Geometry(CellSize::Small);
         CellMap expected = CellMap::Filled(CellSize::Small, Look::Empty);
-        for (int column = 1; column <= grid.columns; ++column) {
-            for (int row = 1; row <= grid.rows; ++row) {
-                if (SerpentineWall(grid.columns, grid.rows, column, row)) {
-                    expected.Set(column, row, Look::Wall);
-                }
-            }
-        }
+        AddWalls(expected, SerpentineWall);
         session.MoveTo(CellCentreX(CellSize::Small, 1), CellCentreY(CellSize::Small, 1));
         QuickKey("2");
         EXPECT_TRUE(WaitForCells(expected)) << "key 2 wrote no serpentine";
@@ -77,12 +68,7 @@ class QuickPressTest : public WindowTest {
         PlaceStart(small, start);
         PlaceFinish(small, finish);
         ClickButton(StepByStepSwitch);
-        ASSERT_TRUE(session.WaitForScreen(
-            [](const Picture& shot) {
-                return PictureShown(shot, Image::StepByStepOn, StepByStepSwitch.left,
-                                    StepByStepSwitch.top + 1);
-            },
-            ScreenTimeout));
+        ASSERT_TRUE(session.WaitForScreen(StepByStepOnShown, ScreenTimeout));
         ClickButton(SearchButton);
         CellMap waiting = CellMap::Filled(small, Look::Bare);
         waiting.Set(start.first, start.second, Look::Start);

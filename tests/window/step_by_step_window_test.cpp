@@ -15,12 +15,7 @@ int ExpandedBesideStart(const CellMap& map) {
 
 void SwitchStepByStepOn(WindowSession& session) {
     session.Click(StepByStepSwitch.CentreX(), StepByStepSwitch.CentreY());
-    EXPECT_TRUE(session.WaitForScreen(
-        [](const Picture& shot) {
-            return PictureShown(shot, Image::StepByStepOn, StepByStepSwitch.left,
-                                StepByStepSwitch.top + 1);
-        },
-        ScreenTimeout))
+    EXPECT_TRUE(session.WaitForScreen(StepByStepOnShown, ScreenTimeout))
         << "the step-by-step switch does not show as on";
 }
 

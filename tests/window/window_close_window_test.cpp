@@ -198,12 +198,7 @@ void StepByStepSearch(WindowTest& test, WindowSession& session) {
     test.PlaceStart(CellSize::Small, {3, 3});
     test.PlaceFinish(CellSize::Small, {6, 3});
     session.Click(StepByStepSwitch.CentreX(), StepByStepSwitch.CentreY());
-    ASSERT_TRUE(session.WaitForScreen(
-        [](const Picture& shot) {
-            return PictureShown(shot, Image::StepByStepOn, StepByStepSwitch.left,
-                                StepByStepSwitch.top + 1);
-        },
-        ScreenTimeout));
+    ASSERT_TRUE(session.WaitForScreen(StepByStepOnShown, ScreenTimeout));
     test.ClickButton(SearchButton);
     session.TapKey("1");
     ASSERT_TRUE(session.WaitForScreen(

@@ -48,6 +48,10 @@ bool PictureShown(const Picture& shot, int image, int x, int y) {
     return Shows(shot, x, y, ProgramPicture(image));
 }
 
+bool StepByStepOnShown(const Picture& shot) {
+    return PictureShown(shot, Image::StepByStepOn, StepByStepSwitch.left, StepByStepSwitch.top + 1);
+}
+
 bool ChoiceShown(const Picture& shot, const ButtonRect& button, bool chosen) {
     // The digit's top lies 8 pixels below the button's.
     constexpr int RowsAboveDigit = 7;

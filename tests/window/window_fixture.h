@@ -33,6 +33,9 @@ bool TitleShown(const Picture& shot, int showImage = Image::ShowUp, int exitImag
 bool GridScreenShown(const Picture& shot, CellSize size);
 // A picture of the program shown with its top-left at (x, y).
 bool PictureShown(const Picture& shot, int image, int x, int y);
+// The step-by-step switch showing itself on (its sprite sits a pixel below
+// the rectangle's top).
+bool StepByStepOnShown(const Picture& shot);
 // A size or speed button showing itself chosen or not; its digit is drawn
 // over the picture, so only the rows above the digit are compared.
 bool ChoiceShown(const Picture& shot, const ButtonRect& button, bool chosen);
