@@ -13,22 +13,31 @@ end_started() {
 }
 trap end_started EXIT
 
-# A display on a free number, chosen by Xvfb itself; sets DISPLAY and
-# xvfb_pid.
+# A display on a free number, chosen by Xvfb itself, that a client can
+# reach; sets DISPLAY and xvfb_pid. Another server starting at the same
+# moment can take the number's sockets from under a new one, so a display
+# that cannot be reached is given up and another started.
 start_xvfb() {
-    Xvfb -displayfd 9 -screen 0 1280x768x24 -nolisten tcp 9> "$scratch/display" 2> /dev/null &
-    xvfb_pid=$!
-    started+=("$xvfb_pid")
-    for _ in $(seq 100); do
-        [ -s "$scratch/display" ] && break
-        sleep 0.1
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        rm -f "$scratch/display"
+        Xvfb -displayfd 9 -screen 0 1280x768x24 -nolisten tcp -nopn 9> "$scratch/display" \
+            2> /dev/null &
+        xvfb_pid=$!
+        started+=("$xvfb_pid")
+        for _ in $(seq 100); do
+            [ -s "$scratch/display" ] && break
+            sleep 0.1
+        done
+        if [ -s "$scratch/display" ]; then
+            DISPLAY=":$(cat "$scratch/display")"
+            export DISPLAY
+            xdpyinfo > /dev/null 2>&1 && return 0
+        fi
+        kill "$xvfb_pid" 2> /dev/null || true
     done
-    if [ ! -s "$scratch/display" ]; then
-        echo "Xvfb gave no display number within 10 s" >&2
-        return 1
-    fi
-    DISPLAY=":$(cat "$scratch/display")"
-    export DISPLAY
+    echo "Xvfb gave no display that a client could reach in $attempt tries" >&2
+    return 1
 }
 
 # One screen pixel as RRGGBB.
